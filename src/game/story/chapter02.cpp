@@ -1,0 +1,268 @@
+// Chapter 2, the class room: lessons, the gear exam and free time.
+#include "game/game.h"
+#include "game/story/library.h"
+
+namespace game::story {
+namespace {
+
+constexpr Line greeting[] = {
+    say(tovan, {"Привет, Пелло!", "Hi Pello!", "Oi, Pello!", "¡Hola, Pello!"}),
+    say(pello, {"Тован! Извини, у меня вот-вот начнётся урок теории.",
+                "Tovan! Excuse me, I'm about to start my theory classes.",
+                "Tovan! Desculpe, minha aula teórica já vai começar.",
+                "¡Tovan! Perdona, ya va a empezar mi clase de teoría."}),
+    say(pello, {"Давай встретимся позже.", "Let's meet later.", "A gente se vê mais tarde.", "Nos vemos más tarde."}),
+    say(tovan, {"Ладно, тогда пойду тренироваться.", "Okay, then I'll go practice.", "Tá bom, então vou treinar.",
+                "Bueno, entonces me voy a entrenar."}),
+};
+
+constexpr Line lecture[] = {
+    say(instructor, {"В наших учебниках нет ни слова о происхождении титанов.",
+                     "Our textbooks say nothing about the origin of the titans.",
+                     "Nossos livros não dizem nada sobre a origem dos titãs.",
+                     "Nuestros libros no dicen nada sobre el origen de los titanes."}),
+    say(instructor, {"Мы почти ничего о них не знаем.", "We know almost nothing about them.",
+                     "Não sabemos quase nada sobre eles.", "No sabemos casi nada de ellos."}),
+    say(instructor,
+        {"Все сведения о титанах добыты разведчиками.", "All information about the titans is obtained from scouts.",
+         "Toda informação que temos sobre os titãs vem dos batedores.",
+         "Toda la información sobre los titanes viene de los exploradores."}),
+    say(instructor, {"Подтвердить, что у титанов есть разум, подобный нашему, не удалось.",
+                     "It was not possible to confirm the presence of a mind similar to a human in the titans.",
+                     "Nunca se comprovou que os titãs tenham uma mente como a nossa.",
+                     "No se ha podido comprobar que los titanes tengan una mente como la nuestra."}),
+    say(instructor, {"И найти с ними общий язык пока не получилось ни разу.",
+                     "And at the moment there are no cases of reaching mutual understanding.",
+                     "E, até hoje, ninguém conseguiu se entender com eles.",
+                     "Y, hasta hoy, nadie ha logrado entenderse con ellos."}),
+    say(instructor, {"Их тела устроены совсем не так, как у других существ.",
+                     "The structure of their bodies is radically different from other creatures.",
+                     "O corpo deles é completamente diferente do de qualquer outra criatura.",
+                     "Su cuerpo es completamente distinto al de cualquier otra criatura."}),
+    say(instructor, {"Органов размножения у них нет, и как они плодятся, неизвестно.",
+                     "There are no reproductive organs, the method of reproduction is unknown.",
+                     "Eles não têm órgãos reprodutores, e não se sabe como se multiplicam.",
+                     "No tienen órganos reproductores y no se sabe cómo se multiplican."}),
+    say(instructor, {"Температура тела у них крайне высокая.", "Their bodies have an extremely high temperature.",
+                     "A temperatura do corpo deles é altíssima.", "Su temperatura corporal es altísima."}),
+    say(instructor, {"По неясной причине из всего живого их интересуют только люди.",
+                     "For some unknown reason, they are not interested in any living beings other than humans.",
+                     "Por algum motivo, nenhum ser vivo lhes interessa além dos humanos.",
+                     "Por alguna razón, no les interesa ningún ser vivo aparte de los humanos."}),
+    say(instructor,
+        {"Но главное, из-за чего человечество загнано в угол...", "The main reason humanity has been cornered...",
+         "Mas o principal motivo de a humanidade estar encurralada...",
+         "Pero la razón principal por la que la humanidad está acorralada..."}),
+    say(instructor, {"...это невероятная живучесть титанов.", "The incredible vitality of the titans.",
+                     "...é a incrível resistência dos titãs.", "...es la increíble resistencia de los titanes."}),
+    say(instructor,
+        {"Титан не умрёт, даже если останется без головы.", "A titan will not die even if he loses his head.",
+         "Um titã não morre nem se perder a cabeça.", "Un titán no muere ni aunque le corten la cabeza."}),
+    say(pello, {"(Ничего себе...)", "(Wow...)", "(Nossa...)", "(Vaya...)"}),
+    say(pello, {"Господин инструктор!", "Instructor!", "Instrutor!", "¡Instructor!"}),
+    say(pello, {"Значит ли это, что титаны бессмертны?", "Does that mean the titans are immortal?",
+                "Isso quer dizer que os titãs são imortais?", "¿Eso significa que los titanes son inmortales?"}),
+    say(instructor, {"Нет.", "No.", "Não.", "No."}),
+    say(instructor, {"Есть один способ одолеть титана.", "There is one way to defeat the titan.",
+                     "Existe um jeito de derrotar um titã.", "Hay una forma de vencer a un titán."}),
+    say(instructor, {"Его слабое место находится на шее.", "Titan's weak spot is on the neck.",
+                     "O ponto fraco dele fica no pescoço.", "Su punto débil está en el cuello."}),
+    say(instructor, {"От затылка вниз: метр в длину, десять сантиметров в ширину.",
+                     "From the head to the back of the head, 1 meter long, 10 centimeters wide.",
+                     "Da cabeça até a nuca: um metro de comprimento, dez centímetros de largura.",
+                     "De la cabeza a la nuca: un metro de largo, diez centímetros de ancho."}),
+    say(instructor, {"Рассеките это место, и титан умрёт, не успев восстановиться.",
+                     "If you cut this place, the titan will not have time to recover and will die.",
+                     "Cortem esse ponto, e o titã morre antes de conseguir se recuperar.",
+                     "Corten ahí y el titán morirá antes de poder recuperarse."}),
+};
+
+constexpr Line meatPlan[] = {
+    say(bretta, {"Эй, это ты Пелло?", "Hey, are you Pello?", "Ei, você é o Pello?", "Oye, ¿tú eres Pello?"}),
+    say(pello, {"Да... А что?", "Yes... And what?", "Sou... Por quê?", "Sí... ¿Por qué?"}),
+    say(bretta, {"Есть хочешь?", "Do you want to eat?", "Está com fome?", "¿Tienes hambre?"}),
+    say(bretta, {"Я могу раздобыть мяса и поделиться с тобой!", "I can get the meat and share it with you!",
+                 "Eu posso arranjar carne e dividir com você!", "¡Puedo conseguir carne y compartirla contigo!"}),
+    say(pello, {"Мяса? Откуда?", "Meat? From where?", "Carne? De onde?", "¿Carne? ¿De dónde?"}),
+    say(pello,
+        {"С тех пор как титаны пробили стену Острел, запасов еды почти не осталось.",
+         "Due to the fact that the titans broke through the wall of Ostrel, there were very few food supplies left.",
+         "Desde que os titãs romperam a muralha Ostrel, quase não restam mantimentos.",
+         "Desde que los titanes atravesaron la muralla Ostrel, casi no quedan provisiones."}),
+    say(pello, {"Что-то мне не верится, что ты сможешь найти мясо...",
+                "I don't think you're telling the truth and you can find the meat...",
+                "Acho difícil acreditar que você consiga achar carne...",
+                "Me cuesta creer que de verdad puedas encontrar carne..."}),
+    say(bretta,
+        {"В офицерской кладовой ещё полно припасов.", "There are still many supplies in the pantry of officers.",
+         "A despensa dos oficiais ainda está cheia de comida.",
+         "La despensa de los oficiales todavía está llena de comida."}),
+    say(pello, {"Я не вор! Я не буду красть!", "I am not a thief! I won't steal!", "Eu não sou ladrão! Não vou roubar!",
+                "¡No soy un ladrón! ¡No voy a robar!"}),
+    say(bretta, {"А тебе и не придётся!", "You won't have to!", "E nem vai precisar!", "¡Ni falta que hace!"}),
+    say(bretta, {"Просто отвлеки охранника в столовой, а дальше я всё сделаю сама.",
+                 "Just distract the guard in the dining room, and then I'll do everything myself.",
+                 "É só distrair o guarda na sala de jantar, que do resto cuido eu.",
+                 "Tú solo distrae al guardia del comedor, que del resto me encargo yo."}),
+    say(pello, silence),
+    say(pello, {"Мне надо подумать.", "I need to think.", "Preciso pensar.", "Tengo que pensarlo."}),
+};
+
+constexpr Line hesitation[] = {
+    say(bretta, {"Ну чего ты тянешь?", "Why do you hesitate?", "Está esperando o quê?", "¿Qué estás esperando?"}),
+    say(bretta, {"Пока ты не отвлечёшь охранника в столовой, мне мясо не стащить!",
+                 "Until you distract the guard in the dining room, I won't be able to steal the meat!",
+                 "Enquanto você não distrair o guarda na sala de jantar, não consigo roubar a carne!",
+                 "¡Hasta que no distraigas al guardia del comedor, no puedo robar la carne!"}),
+    say(pello, {"Прости... Уже бегу!", "I'm sorry... I'm already running!", "Desculpe... Já estou indo!",
+                "Perdón... ¡Voy corriendo!"}),
+};
+
+constexpr Line sharingTheMeat[] = {
+    say(pello, {"Ну как, получилось?", "Well, did you succeed?", "E então, deu certo?", "¿Y bien? ¿Funcionó?"}),
+    say(pello, {"Ты достала еду?", "Were you able to get food?", "Conseguiu a comida?", "¿Conseguiste la comida?"}),
+    say(bretta, {"Ещё бы! Держи свою долю!", "Of course! Keep your share!", "Claro! Toma a sua parte!",
+                 "¡Claro! ¡Toma tu parte!"}),
+    say(bretta, {"Ты молодчина!", "You did great!", "Você mandou muito bem!", "¡Lo hiciste genial!"}),
+};
+
+constexpr Line scarf[] = {
+    say(zelvi, {"Слушай, Сельра.", "Hey Selra.", "Ei, Selra.", "Oye, Selra."}),
+    say(zelvi, {"Я хотела тебя спросить...", "I wanted to ask you...", "Eu queria te perguntar uma coisa...",
+                "Quería preguntarte algo..."}),
+    say(selra, {"О чём?", "What?", "O quê?", "¿Qué?"}),
+    say(zelvi, {"Почему ты никогда не снимаешь шарф?", "Why do you never take off your scarf?",
+                "Por que você nunca tira o cachecol?", "¿Por qué nunca te quitas la bufanda?"}),
+    say(zelvi, {"Он что-то для тебя значит?", "Does it mean anything to you?", "Ele significa alguma coisa para você?",
+                "¿Significa algo para ti?"}),
+    say(selra,
+        {"Этот шарф... Его подарил дорогой мне человек...", "This scarf... It was given to me by a dear person...",
+         "Este cachecol... Ganhei de uma pessoa querida...",
+         "Esta bufanda... Me la dio alguien a quien quiero mucho..."}),
+    video,
+    say(zelvi, {"Понятно...", "It's clear...", "Entendi...", "Ya veo..."}),
+    say(zelvi, {"Значит, и у тебя есть такой человек.", "So you also have such a person.",
+                "Então você também tem alguém assim.", "Así que tú también tienes a alguien así."}),
+    say(nella, {"Эй, Зельви!", "Hey Zelvi!", "Ei, Zelvi!", "¡Oye, Zelvi!"})
+        .with({selra, nella, zelvi})
+        .plays("Story2_show"),
+    say(nella, {"Ну сколько ещё тебя ждать?", "Well, how much longer do you have to wait?",
+                "Até quando vou ter que te esperar?", "¿Cuánto más tengo que esperarte?"}),
+    say(nella, {"Мы же собирались вместе на тренировку!", "We were going to go to practice together!",
+                "A gente combinou de treinar juntas!", "¡Quedamos en ir juntas a entrenar!"}),
+    say(zelvi, {"Ох... Хватит кричать, идём.", "Oh... Stop screaming, let's go.", "Ai... Para de gritar, vamos.",
+                "Ay... Deja de gritar, vamos."}),
+    say(selra, {"(Тован...)", "(Tovan...)", "(Tovan...)", "(Tovan...)"}).with({selra}).plays("Story2_hide"),
+};
+
+constexpr Line callToExam[] = {
+    say(instructor,
+        {"Итак, сегодня экзамен по снаряжению разведчика.", "So, we have an exam on a set of equipment for a scout.",
+         "Muito bem, hoje a prova é sobre o equipamento dos batedores.",
+         "Bien, hoy toca el examen sobre el equipo de los exploradores."}),
+    say(instructor, {"Кадет Тамск Холвей!", "Cadet Tamsk Holvey!", "Cadete Tamsk Holvey!", "¡Cadete Tamsk Holvey!"}),
+    say(tamsk, {"Я!", "I AM!", "PRESENTE!", "¡PRESENTE!"}),
+    say(instructor, {"Приступай.", "Get started.", "Pode começar.", "Empieza."}),
+};
+
+constexpr Line examPassed[] = {
+    say(instructor, {"Тамск Холвей!", "Tamsk Holvey!", "Tamsk Holvey!", "¡Tamsk Holvey!"}),
+    say(instructor, {"Наконец-то ты сдал экзамен.", "You finally managed to pass the exam.",
+                     "Até que enfim você passou na prova.", "Por fin aprobaste el examen."}),
+    say(tamsk, {"Ура! Теперь меня возьмут в военную полицию?", "Hooray! Now I'll be in the military police?",
+                "Oba! Agora eu vou para a polícia militar?", "¡Hurra! ¿Ahora voy a entrar a la policía militar?"}),
+    say(instructor, {"Размечтался, Холвей.", "Dreaming, Holvey.", "Vai sonhando, Holvey.", "Sigue soñando, Holvey."}),
+    say(instructor, {"Сначала попади в десятку лучших выпускников!", "To get started, get into the top ten graduates!",
+                     "Primeiro fique entre os dez melhores da turma!", "¡Primero gradúate entre los diez mejores!"}),
+    say(tamsk, {"Буду стараться, господин инструктор!", "I'll try, instructor!", "Vou me esforçar, instrutor!",
+                "¡Me esforzaré, instructor!"}),
+};
+
+constexpr Line examFailed[] = {
+    say(instructor, {"Ты опять провалил экзамен!", "You failed your exam again!", "Você foi reprovado de novo!",
+                     "¡Reprobaste el examen otra vez!"}),
+    say(tamsk, {"Виноват, господин инструктор!", "Excuse me sir!", "Desculpe, senhor!", "¡Perdón, señor!"}),
+    say(instructor, {"Тебя до сих пор не выгнали из школы только потому, что ты ловко управляешься с КВЛ.",
+                     "You haven't been kicked out of school yet just because you're good with the KVL gear.",
+                     "Se você ainda não foi expulso da escola, é só porque leva jeito com o KVL.",
+                     "Si todavía no te han echado de la escuela, es solo porque manejas bien el KVL."}),
+    say(instructor, {"В следующий раз подготовься как следует!", "Come next time and be better prepared!",
+                     "Da próxima vez, venha mais bem preparado!", "¡La próxima vez ven mejor preparado!"}),
+    say(tamsk,
+        {"Спасибо, господин инструктор!", "Thanks instructor!", "Obrigado, instrutor!", "¡Gracias, instructor!"}),
+};
+
+constexpr Line freeTime[] = {
+    say(played, {"Чем бы мне заняться...", "What should I do...", "O que devo fazer...", "Qué tengo que hacer..."}),
+    ponder(played).rewinding().calling(&Game::Story2_menu),
+};
+
+constexpr Scene scenes[] = {
+    {.who = {tovan},
+     .when = {quest(tovan) == 2},
+     .cast = {tovan, nobody, pello},
+     .lines = greeting,
+     .sets = {quest(tovan, 3)},
+     .then = &Game::Map0},
+    {.who = {tovan}, .when = {quest(tovan) <= 4}, .cast = {tovan}, .lines = nothingHere, .then = &Game::Map0},
+
+    {.who = {pello},
+     .when = {quest(pello) == 4, quest(bretta) == 4},
+     .cast = {pello, nobody, bretta},
+     .ham = true,
+     .lines = sharingTheMeat,
+     .sets = {quest(pello, 5)},
+     .then = &Game::Map0},
+    {.who = {pello}, .when = {quest(pello) == 4}, .cast = {pello}, .lines = nothingHere, .then = &Game::Map0},
+    {.who = {pello},
+     .when = {quest(pello) == 3},
+     .cast = {pello, nobody, bretta},
+     .lines = hesitation,
+     .then = &Game::Map0},
+    {.who = {pello},
+     .when = {quest(pello) == 0},
+     .cast = {pello, nobody, instructor},
+     .lines = lecture,
+     .sets = {quest(pello, 1)},
+     .then = &Game::Map0},
+
+    {.who = {selra},
+     .when = {quest(selra) == 0},
+     .cast = {selra, nobody, zelvi},
+     .lines = scarf,
+     .sets = {quest(selra, 1)},
+     .then = &Game::Map0},
+
+    {.who = {bretta},
+     .when = {quest(bretta) == 2, quest(pello) == 2},
+     .cast = {bretta, nobody, pello},
+     .lines = meatPlan,
+     .sets = {quest(bretta, 3), quest(pello, 3)},
+     .then = &Game::Map0},
+
+    {.who = {tamsk},
+     .when = {quest(tamsk) == 1, outcome(none)},
+     .cast = {tamsk, nobody, instructor},
+     .lines = callToExam,
+     .then = &Game::Action9},
+    {.who = {tamsk},
+     .when = {quest(tamsk) == 1, outcome(win)},
+     .cast = {tamsk, nobody, instructor},
+     .lines = examPassed,
+     .sets = {forgetOutcome, quest(tamsk, 2)},
+     .then = &Game::Map0},
+    {.who = {tamsk},
+     .when = {quest(tamsk) == 1, outcome(lose)},
+     .cast = {tamsk, nobody, instructor},
+     .lines = examFailed,
+     .sets = {forgetOutcome},
+     .then = &Game::Map0},
+
+    {.who = cadets, .cast = {played}, .lines = freeTime},
+};
+
+} // namespace
+
+constexpr Script chapter2{scenes};
+
+} // namespace game::story

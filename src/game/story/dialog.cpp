@@ -1,0 +1,154 @@
+// The dialog machine, on which every chapter and event runs: one call is one step.
+#include "game/captions.h"
+#include "game/game.h"
+#include "game/story/library.h"
+
+namespace game {
+namespace {
+
+constexpr Text freeTimeMenu[] = {{"Мини-игра", "Mini-game", "Mini jogo", "Mini juego"}, caption::leave};
+
+bool isChapter(ScreenId screen) {
+    return screen.kind == ScreenId::Kind::Story;
+}
+
+Cast castAt(const Scene& scene, std::size_t step) {
+    Cast cast = scene.cast;
+    for (const Line& line : scene.lines.first(step + 1))
+        cast = line.cast.value_or(cast);
+    return cast;
+}
+
+Pose poseOf(bool speaks, bool holdsHam) {
+    if (holdsHam)
+        return speaks ? Pose::speakingWithHam : Pose::listeningWithHam;
+    return speaks ? Pose::speaking : Pose::listening;
+}
+
+/// The screen opens at the start of a scene, and again on the way back from a cutscene.
+bool opensScreen(const Scene& scene, std::size_t step) {
+    return step == 0 ? scene.from == 0 : scene.lines[step - 1].startsVideo;
+}
+
+} // namespace
+
+void Game::tell(ScreenId screen) {
+    look(screen);
+    clearPortraits(screen);
+    if (!language())
+        return;
+    const Script& script = isChapter(screen) ? *story::chapters.at(screen.number) : *story::events.at(screen.number);
+    write(ui.text_story.at(screen.number), script.menu);
+
+    const Scene* scene = sceneOf(script);
+    if (!scene)
+        return;
+    if (scene->lines.empty()) {
+        (this->*scene->then)();
+        return;
+    }
+    const auto step = static_cast<std::size_t>(next - scene->from);
+    if (step < scene->lines.size())
+        perform(screen, *scene, step);
+    else if (step == scene->lines.size() && scene->then)
+        conclude(*scene);
+}
+
+const Scene* Game::sceneOf(const Script& script) const {
+    const auto found = std::ranges::find_if(script.scenes, [this](const Scene& scene) {
+        return (scene.who.empty() || scene.who.contains(played())) && holds(scene.when);
+    });
+    return found == script.scenes.end() ? nullptr : &*found;
+}
+
+void Game::clearPortraits(ScreenId screen) {
+    if (!isChapter(screen))
+        return;
+    for (scene::Image* portrait : ui.character_story.at(screen.number))
+        portrait->setSprite({});
+}
+
+void Game::perform(ScreenId screen, const Scene& scene, std::size_t step) {
+    const Line& line = scene.lines[step];
+    next = line.rewinds ? 0 : next + 1;
+    if (line.startsVideo) {
+        StartVideo();
+        return;
+    }
+
+    const auto person = [this](Who who) { return who == Who::played ? played() : who; };
+    const Cast cast = castAt(scene, step);
+    for (std::size_t slot = 0; slot < cast.size(); ++slot) {
+        if (const Who who = person(cast.at(slot)); who != Who::nobody) {
+            const Pose pose = poseOf(who == person(line.posed), scene.ham && who == Who::bretta);
+            ui.character_story.at(screen.number).at(slot)->setSprite(ui.sprite(who, pose));
+        }
+    }
+
+    if (line.text) {
+        scene::Label& nameCharacter = *(isChapter(screen) ? ui.nameStory : ui.nameEvent).at(screen.number);
+        scene::Label& textDialog = *(isChapter(screen) ? ui.dialogStory : ui.dialogEvent).at(screen.number);
+        write(nameCharacter, nameOf(person(line.speaker)));
+        if (line.tellsLoot)
+            write(textDialog, *line.text, loot);
+        else if (line.feminineRussian && language() == Language::rus && heroines.contains(played()))
+            textDialog.setText(line.feminineRussian);
+        else
+            write(textDialog, *line.text);
+    }
+    write(ui.text_story.at(screen.number), line.answers);
+
+    if (line.clip)
+        ui.fade(screen).play(line.clip);
+    else if (opensScreen(scene, step))
+        play(screen);
+    if (line.call)
+        (this->*line.call)();
+}
+
+void Game::conclude(const Scene& scene) {
+    next = 0;
+    for (const Effect& effect : scene.sets)
+        apply(effect);
+    (this->*scene.then)();
+}
+
+void Game::apply(const Effect& effect) {
+    switch (effect.kind) {
+    case Effect::Kind::nothing:
+        break;
+    case Effect::Kind::quest:
+        mirror(&Save::quest, effect.who, effect.value);
+        break;
+    case Effect::Kind::mode:
+        mirror(&Save::mode_vuveda, effect.mode, effect.value != 0);
+        break;
+    case Effect::Kind::kill:
+        mirror(&Save::kill_vuveda, effect.mode, plus(kill_vuveda[effect.mode], 1));
+        break;
+    case Effect::Kind::player:
+        mirror(&Save::player, effect.who);
+        break;
+    case Effect::Kind::forgetOutcome:
+        action_game = Outcome::none;
+        break;
+    case Effect::Kind::forgetSearch:
+        story12.result = Outcome::none;
+        break;
+    case Effect::Kind::forgetAnswers:
+        pello_q1 = pello_q2 = 0;
+        break;
+    }
+}
+
+void Game::Story1_menu(int answer) {
+    (pello_q1 == 0 ? pello_q1 : pello_q2) = answer + 1;
+    Story1();
+}
+
+void Game::Story2_menu() {
+    write(ui.text_story[2], freeTimeMenu);
+    play(grid::story(2), "_menu");
+}
+
+} // namespace game
