@@ -1,0 +1,329 @@
+// The fifteen fight screens: one arena, with either a target or tap buttons in it.
+#include "stage/films/puppet.h"
+#include "stage/screens.h"
+
+namespace stage {
+namespace {
+
+using game::panel::CounterFight;
+using game::panel::Script_fight;
+using game::panel::TargetFight;
+
+// How long a target waits, in seconds.
+constexpr float firstLesson = 3;
+constexpr float laterLessons = 2;
+constexpr float slowCountdown = 1.6F;
+constexpr float usualCountdown = 1.3F;
+constexpr float fastCountdown = 1.1F;
+constexpr float counterTime = 6;
+
+constexpr float verdictTime = 0.7F;
+constexpr float targetSize = 132;
+/// Clear of every spot where a target or a tap button can be.
+constexpr Box swordPlace{440, -292, 330, 110};
+
+/// A titan, or for the sparring match a half figure, by the middle of its feet.
+struct Opponent {
+    const char* drawing = "";
+    Vec2 feet{60, -400};
+    float height = 760;
+    float facing = -1;
+    /// It looms up behind the place's wall or roof.
+    bool beyond = false;
+};
+
+/// Whoever the story has the player fight as: a puppet that strikes with every hit.
+struct Champion {
+    const char* drawing = nullptr;
+    Vec2 feet{-470, -330};
+    float scale = 0.8F;
+    float facing = 1;
+    films::Pose blow = films::pose::slash;
+};
+
+struct Arena {
+    std::size_t number;
+    game::Operation result;
+    const char* place;
+    Opponent opponent{};
+    Champion champion{};
+    Vec2 firstTarget{0, 60};
+    bool hunt = false;
+};
+
+constexpr Arena arenas[] = {
+    {.number = 0,
+     .result = &Game::Fight0Result,
+     .place = "forest",
+     .opponent = {"titans/dummy", {-110, -370}, 700},
+     .champion = {"figures/tovan"},
+     .firstTarget = {-380, 90}},
+    {.number = 1,
+     .result = &Game::Fight1Result,
+     .place = "open_field",
+     .opponent = {"titans/field", {60, -400}, 800},
+     .hunt = true},
+    {.number = 2,
+     .result = &Game::Fight2Result,
+     .place = "ruined_terrain",
+     .opponent = {"titans/city2"},
+     .champion = {"figures/dravo"}},
+    {.number = 3,
+     .result = &Game::Fight3Result,
+     .place = "wall_top",
+     .opponent = {"titans/grenmor", {-370, -800}, 1160, 1, true},
+     .champion = {"figures/tovan", {140, -320}, 0.8F, -1},
+     .firstTarget = {-420, 150}},
+    {.number = 4,
+     .result = &Game::Fight4Result,
+     .place = "street",
+     .opponent = {"titans/city0"},
+     .champion = {"figures/tovan"}},
+    {.number = 5, .result = &Game::Fight5Result, .place = "street", .opponent = {"titans/city0"}, .hunt = true},
+    {.number = 6,
+     .result = &Game::Fight6Result,
+     .place = "gate",
+     .opponent = {"titans/city1"},
+     .champion = {"figures/selra"}},
+    {.number = 7,
+     .result = &Game::Fight7Result,
+     .place = "wall_outside",
+     .champion = {"titans/grenmor", {-290, -320}, 0.76F, 1, films::pose::kick}},
+    {.number = 8,
+     .result = &Game::Fight8Result,
+     .place = "roofs",
+     .opponent = {"titans/city2", {60, -680}, 1040, -1, true},
+     .champion = {"figures/tovan", {-440, -250}, 0.7F}},
+    {.number = 9,
+     .result = &Game::Fight9Result,
+     .place = "square",
+     .opponent = {"titans/city1", {380, -340}, 660},
+     .champion = {"titans/brul", {-420, -330}, 0.76F, 1, films::pose::swipe}},
+    {.number = 10,
+     .result = &Game::Fight10Result,
+     .place = "headquarters_hall",
+     .opponent = {"titans/headquarters", {440, -340}, 660},
+     .champion = {"titans/brul", {-460, -330}, 0.76F, 1, films::pose::swipe}},
+    {.number = 11,
+     .result = &Game::Fight11Result,
+     .place = "forest",
+     .opponent = {"titans/dummy", {60, -360}, 600},
+     .hunt = true},
+    {.number = 12,
+     .result = &Game::Fight12Result,
+     .place = "breach",
+     .opponent = {"titans/wall", {-80, -420}, 860},
+     .hunt = true},
+    {.number = 13,
+     .result = &Game::Fight13Result,
+     .place = "training_field",
+     .opponent = {"cast/lisset_speaking", {0, -370}, 700},
+     .firstTarget = {0, -100}},
+    {.number = 14,
+     .result = &Game::Fight14Result,
+     .place = "headquarters",
+     .opponent = {"titans/headquarters", {60, -420}, 860},
+     .hunt = true},
+};
+
+/// What both kinds of fight are staged in.
+struct Ring {
+    Set set;
+    /// Shows a blow landing at that spot.
+    std::function<void(Vec2)> strike;
+    Image& opponent;
+};
+
+void addChampion(Node& root, const Champion& champion, Clip& blow) {
+    const films::Outfit outfit{.blade = std::string_view(champion.drawing).starts_with("figures/")};
+    Node& spot = root.add({champion.feet.x, champion.feet.y});
+    spot.set(Property::scaleX, champion.facing);
+    Node& ready = films::stagePuppet(spot, champion.drawing, films::pose::ready, {}, champion.scale, outfit);
+    Node& striking = films::stagePuppet(spot, champion.drawing, champion.blow, {}, champion.scale, outfit);
+    striking.set(Property::opacity, 0);
+    const float strikeTime = blow.length() / 2;
+    blow.move(ready, Property::opacity, {{0, 0}, {strikeTime, 1, Ease::jump}})
+        .move(ready, Property::x, {{strikeTime, 90}, {blow.length(), 0}})
+        .move(striking, Property::opacity, {{0, 1}, {strikeTime, 0, Ease::jump}})
+        .move(striking, Property::x, {{0, 60}, {strikeTime, 170}});
+}
+
+void addVerdict(Stage& stage, const Set& set, Script_fight& fight, Node& loser) {
+    Node& gloom = set.root.add<scene::Fill>(wholeScreen, theme::ink);
+    Node& victory = picture(set.root, {0, 70, 432, 360}, "fights/victory");
+    Node& defeat = picture(set.root, {0, 70, 640, 640}, "fx/glow");
+    picture(defeat, {0, 0, 432, 360}, "fights/defeat");
+    scene::Animator& verdict = stage.scene.addAnimator();
+    restore(verdict.define("open", 0)
+                .hold(gloom, Property::opacity, 0)
+                .hold(victory, Property::opacity, 0)
+                .hold(defeat, Property::opacity, 0)
+                .hold(loser, Property::rotation, 0),
+            loser);
+    leave(verdict.define("win", verdictTime)
+              .move(gloom, Property::opacity, 0, 0.2F)
+              .move(victory, Property::opacity, 0, 1)
+              .move(victory, Property::scale, 0.3F, 1, Ease::overshoot)
+              .move(loser, Property::rotation, 0, -14, Ease::in),
+          loser, {40, -160});
+    verdict.define("lose", verdictTime)
+        .move(gloom, Property::opacity, 0, 0.62F)
+        .move(defeat, Property::opacity, 0, 1)
+        .move(defeat, Property::scale, 1.5F, 1);
+    set.opening.atStart([&verdict] { verdict.play("open"); });
+    set.clip("_2", verdictTime).atStart([&verdict, &fight] { verdict.play(fight.won() ? "win" : "lose"); });
+}
+
+Ring addArena(Stage& stage, const Arena& arena) {
+    constexpr float blowTime = 0.24F;
+    Script_fight& fight = stage.game.fights[arena.number];
+    const Set set = stage.addScreen(game::grid::fight(arena.number));
+    fight.fade_fight = &set.fade;
+    set.opening.atStart(event(fight, &Script_fight::FightStart));
+
+    scene::Animator& blows = stage.scene.addAnimator();
+    Clip& blow = blows.define("blow", blowTime);
+    Node& place = set.root.add();
+    const scene::Sprite whole = backdrop(place, arena.place, 0.12F).sprite();
+    // These stand at the opponent's feet, so that it grows, reels and falls from there.
+    Node& standing = place.add({arena.opponent.feet.x, arena.opponent.feet.y});
+    Node& reeling = standing.add();
+    Image& opponent = picture(reeling, titanBox({}, arena.opponent.height), arena.opponent.drawing);
+    opponent.set(Property::scaleX, arena.opponent.facing);
+    if (arena.opponent.beyond)
+        place.add<Image>(wholeScreen, scene::Sprite{whole.name + "#near", whole.tint});
+    if (arena.champion.drawing)
+        addChampion(place, arena.champion, blow);
+    addVerdict(stage, set, fight, standing);
+
+    Node& slash = picture(set.root, {0, 0, 340, 340}, "fights/slash");
+    slash.set(Property::opacity, 0);
+    blow.move(slash, Property::opacity, 1, 0, Ease::in)
+        .move(slash, Property::scale, 0.6F, 1.15F)
+        .move(reeling, Property::rotation, {{0, 0}, {0.05F, 2.5F * arena.opponent.facing}, {blowTime, 0, Ease::inOut}})
+        .move(place, Property::scale, 1.012F, 1);
+    const auto strike = [&blows, &slash](Vec2 at) {
+        slash.moveTo(at);
+        slash.set(Property::rotation, slash.get(Property::rotation) + 130);
+        blows.play("blow");
+    };
+    return {set, strike, opponent};
+}
+
+/// It takes taps only once it has slid in, so that it cannot catch one that was meant for the fight.
+Button& addSword(Stage& stage, const Set& set, const Arena& arena) {
+    Button& sword = button(set.root, swordPlace, theme::brassButton, stage.call(set.id.name("Result"), arena.result));
+    picture(sword, {0, 0, 300, 100}, "fights/sword");
+    sword.hide();
+    stage.game.fights[arena.number].object_close = &sword;
+    restore(set.opening, sword);
+    set.clip("_2")
+        .move(sword, Property::y, {{verdictTime / 2, swordPlace.y - 140}, {verdictTime, swordPlace.y}})
+        .atStart(event(sword, &Button::lock))
+        .atEnd(event(sword, &Button::unlock));
+    return sword;
+}
+
+void addTutorial(Stage& stage, const Set& set, TargetFight& fight) {
+    Node& sheet = panel(set.root, {416, 0, 432, 696});
+    stage.game.ui.text_fight[0] = {
+        &label(sheet, {-40, 294, 300, 60}, theme::heading),
+        &label(sheet, {0, -42, 388, 572}, theme::leftAligned(theme::sized(theme::body, 25)))};
+    iconButton(sheet, {162, 294}, "close", {"Tutorial", event(fight, &TargetFight::Tutorial)});
+    fight.object_tutorial = &sheet;
+    restore(set.opening, sheet);
+    // A time-out on the second target finds it still open, over the sword.
+    set.clip("_2").atStart(event(fight, &TargetFight::Tutorial));
+}
+
+void addWinnersPortrait(Stage& stage, const Ring& ring, TargetFight& fight, Button& sword) {
+    const std::size_t number = ring.set.id.number;
+    Image& winner = figure(ring.set.root, -420, 0.86F);
+    stage.game.ui.image_fight_character.at(number) = &winner;
+    stage.game.ui.image_fight_titan.at(number) = &ring.opponent;
+    fight.object_character = &winner;
+    sword.onTap(event(fight, &TargetFight::Character));
+    restore(ring.set.opening, winner);
+    enter(ring.set.clip("_2"), winner, {-120, 0});
+}
+
+void addTargetFight(Stage& stage, const Arena& arena, TargetFight& fight) {
+    const Ring ring = addArena(stage, arena);
+    const Set& set = ring.set;
+    Button& sword = addSword(stage, set, arena);
+    if (arena.number == 0)
+        addTutorial(stage, set, fight);
+    if (arena.hunt)
+        addWinnersPortrait(stage, ring, fight, sword);
+
+    auto& target = set.root.add<Button>({arena.firstTarget.x, arena.firstTarget.y, targetSize, targetSize},
+                                        set.id.name("Click"), scene::Skin{.pressedScale = 1});
+    target.setSprite({"fights/target"});
+    target.fireOnPress();
+    target.onTap([&target, strike = ring.strike] { strike(target.position()); });
+    target.onTap(event(fight, &TargetFight::FightClick));
+    fight.object_fight = &target;
+    Node& closing = picture(target, {0, 0, 2.4F * targetSize, 2.4F * targetSize}, "fights/ring");
+    restore(set.opening.hold(closing, Property::opacity, 0), target);
+
+    const auto countdown = [&](std::string_view suffix, float seconds) {
+        set.clip(suffix, seconds)
+            .hold(closing, Property::opacity, 1)
+            .move(closing, Property::scale, 1, 0.36F, Ease::linear)
+            .atEnd(event(fight, &TargetFight::FightStop));
+    };
+    if (arena.number == 0) {
+        countdown("_0", firstLesson);
+        countdown("_1", laterLessons);
+    } else if (arena.hunt) {
+        countdown("_1a", slowCountdown);
+        countdown("_1b", usualCountdown);
+        countdown("_1c", fastCountdown);
+    } else {
+        countdown(fight.countdownSuffix(), usualCountdown);
+    }
+}
+
+void addCounterFight(Stage& stage, const Arena& arena, CounterFight& fight) {
+    const Ring ring = addArena(stage, arena);
+    const Set& set = ring.set;
+    addSword(stage, set, arena);
+
+    const std::vector<float> places = arena.number == 10 ? std::vector<float>{-140, 140} : std::vector<float>{0};
+    for (std::size_t index = 0; index < places.size(); ++index) {
+        Button& pad =
+            button(set.root, {places[index], -190, 236, 236}, {{.pressedScale = 0.9F}, {}},
+                   {set.id.name(index == 0 ? "Click" : "Click2"), [&fight, index] { fight.FightClick(index); }});
+        pad.setSprite({"fights/strike"});
+        pad.fireOnPress();
+        pad.onTap([strike = ring.strike] { strike({330, -30}); });
+        stage.game.ui.text_fight.at(arena.number)
+            .push_back(&label(pad, {0, 0, 160, 70}, theme::sized(theme::overPicture, 30)));
+        Node& tally = set.root.add<Image>({places[index], -34, 170, 62}, sliced("ui/pill"));
+        fight.counters.push_back({&pad, &label(tally, {0, 0, 150, 56}, theme::sized(theme::onInk, 42))});
+    }
+
+    constexpr float barWidth = 330;
+    Node& track = set.root.add<Image>({0, 318, barWidth + 104, 58}, sliced("ui/pill"));
+    Node& bar = track.add({26 - barWidth / 2, 0});
+    bar.add<scene::Fill>({barWidth / 2, 0, barWidth, 22}, theme::brass);
+    icon(track, {-barWidth / 2 - 12, 0}, 46, "hourglass");
+    set.opening.hold(bar, Property::scaleX, 1);
+    set.clip("_1", counterTime)
+        .move(bar, Property::scaleX, 1, 0, Ease::linear)
+        .atEnd(event(fight, &CounterFight::FightStop));
+}
+
+} // namespace
+
+void buildFights(Stage& stage) {
+    game::panel::Fights& fights = stage.game.fights;
+    for (const Arena& arena : arenas) {
+        if (fights.counter.contains(arena.number))
+            addCounterFight(stage, arena, fights.counter.at(arena.number));
+        else
+            addTargetFight(stage, arena, fights.target.at(arena.number));
+    }
+}
+
+} // namespace stage

@@ -1,0 +1,32 @@
+// One run of the game, from boot to quit. The window, the tools and the tests all play through this.
+#pragma once
+
+#include "game/load.h"
+#include "stage/house_ads.h"
+#include "stage/kit.h"
+
+namespace stage {
+
+class Session {
+public:
+    /// Boots, and opens the first screen. `houseAdsInStock` matters only on a device without an ad service.
+    explicit Session(platform::Device device, bool houseAdsInStock = true);
+
+    scene::Scene& scene() { return scene_; }
+    Game& game() { return game_; }
+
+    // The device's notices.
+    void frame(float seconds);
+    void pause(bool paused) { game_.SaveOnPause(paused); }
+    void quit() { game_.SaveOnQuit(); }
+
+private:
+    void loadScene(game::BuildScene index);
+
+    scene::Scene scene_;
+    HouseAds houseAds_;
+    Game game_;
+    Stage stage_;
+};
+
+} // namespace stage
