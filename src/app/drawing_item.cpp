@@ -1,0 +1,78 @@
+#include "app/drawing_item.h"
+
+#include <QQuickWindow>
+#include <QSGImageNode>
+
+namespace app {
+namespace {
+
+/// Keeps a shared texture alive for the image node under it.
+struct TextureHolder : QSGNode {
+    explicit TextureHolder(std::shared_ptr<QSGTexture> shared) : texture(std::move(shared)) {}
+
+    std::shared_ptr<QSGTexture> texture;
+};
+
+} // namespace
+
+DrawingItem::DrawingItem() {
+    setFlag(ItemHasContents);
+    connect(&arrival_, &QFutureWatcherBase::finished, this, [this] {
+        if (!textureIsCurrent_)
+            update();
+    });
+}
+
+void DrawingItem::setPicture(const Picture& picture) {
+    if (picture == picture_)
+        return;
+    if (!picture_.drawings)
+        connect(picture.drawings, &Drawings::resolutionChanged, this, &QQuickItem::polish);
+    picture_ = picture;
+    textureShowsPicture_ = false;
+    polish();
+}
+
+// Every item of a new screen is polished before any is painted, so their drawings are made side by side.
+void DrawingItem::updatePolish() {
+    if (picture_.sprite.name.empty()) {
+        raster_.reset();
+    } else {
+        const qreal resolution = picture_.drawings->pixelsPerUnit();
+        const QSize pixels = (size() * resolution).toSize().expandedTo({1, 1});
+        raster_ = picture_.drawings->request({picture_.sprite, picture_.crop, pixels, resolution});
+        arrival_.setFuture(raster_->ready());
+    }
+    textureIsCurrent_ = false;
+    update();
+}
+
+bool DrawingItem::seen() const {
+    for (const QQuickItem* item = this; item; item = item->parentItem()) {
+        if (item->opacity() == 0)
+            return false;
+    }
+    return true;
+}
+
+QSGNode* DrawingItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*data*/) {
+    // The frame waits for a drawing only if the player would otherwise see a gap or the wrong picture.
+    const bool pending = raster_ && !raster_->ready().isFinished();
+    if (old && (textureIsCurrent_ || (pending && textureShowsPicture_)))
+        return old;
+    delete old;
+    if (!raster_ || (pending && !seen()))
+        return nullptr;
+
+    auto* holder = new TextureHolder(raster_->texture(*window()));
+    QSGImageNode* image = window()->createImageNode();
+    image->setTexture(holder->texture.get());
+    image->setFiltering(QSGTexture::Linear);
+    image->setRect(QTransform::fromScale(width(), height()).mapRect(raster_->area()));
+    image->setSourceRect({{}, holder->texture->textureSize()});
+    holder->appendChildNode(image);
+    textureIsCurrent_ = textureShowsPicture_ = true;
+    return holder;
+}
+
+} // namespace app

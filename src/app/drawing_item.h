@@ -1,0 +1,46 @@
+// `Drawing` in QML: an item that shows one sprite, sharp at any window size.
+#pragma once
+
+#include "app/drawings.h"
+
+#include <QFutureWatcher>
+#include <QQuickItem>
+
+namespace app {
+
+/// What QML hands from a node to a `Drawing` without looking inside.
+struct Picture {
+    Drawings* drawings = nullptr;
+    scene::Sprite sprite{};
+    scene::Box crop{};
+
+    bool operator==(const Picture&) const = default;
+};
+
+class DrawingItem : public QQuickItem {
+    Q_OBJECT
+    Q_PROPERTY(app::Picture picture READ picture WRITE setPicture)
+public:
+    DrawingItem();
+
+    const Picture& picture() const { return picture_; }
+    void setPicture(const Picture& picture);
+
+protected:
+    void updatePolish() override;
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
+
+private:
+    bool seen() const;
+
+    Picture picture_;
+    std::shared_ptr<SharedRaster> raster_;
+    QFutureWatcher<void> arrival_;
+    /// Whether the texture is that raster's, and whether it at least shows the right picture, if at another resolution.
+    bool textureIsCurrent_ = false;
+    bool textureShowsPicture_ = false;
+};
+
+} // namespace app
+
+Q_DECLARE_METATYPE(app::Picture)

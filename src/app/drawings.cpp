@@ -1,0 +1,209 @@
+#include "app/drawings.h"
+
+#include <QFile>
+#include <QPainter>
+#include <QPromise>
+#include <QSvgRenderer>
+
+#include <future>
+#include <span>
+
+namespace app {
+namespace {
+
+/// In square units: what is kept of recent pictures, and the largest picture that is kept at all.
+constexpr qreal recentArea = 1'400'000;
+constexpr qreal largestKeptArea = 400'000;
+
+constexpr int mostPixelsForOneThread = 600'000;
+
+int threadCount() {
+    return std::clamp(QThread::idealThreadCount(), 2, 4);
+}
+
+struct Source {
+    explicit Source(const std::string& name)
+        : file(":/" + QString::fromStdString(name).section('#', 0, 0) + ".svg"),
+          group(QString::fromStdString(name).section('#', 1)) {}
+
+    QString file;
+    QString group;
+};
+
+QImage blank(QSize size) {
+    QImage image(size.expandedTo({1, 1}), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+/// Some rows of an image. Bands share no pixel, so they can be painted side by side.
+struct Band {
+    QImage rows;
+    QTransform toPixels;
+
+    void paint(QSvgRenderer& svg, const QString& group, const QRectF& bounds) {
+        QPainter painter(&rows);
+        painter.setTransform(toPixels);
+        if (group.isEmpty())
+            svg.render(&painter, bounds);
+        else
+            svg.render(&painter, group, bounds);
+    }
+};
+
+std::vector<Band> bandsOf(QImage& image, const QTransform& toPixels, int count) {
+    std::vector<Band> bands;
+    for (int band = 0; band < count; ++band) {
+        const int top = image.height() * band / count;
+        const int height = image.height() * (band + 1) / count - top;
+        bands.push_back({QImage(image.scanLine(top), image.width(), height, image.bytesPerLine(), image.format()),
+                         toPixels * QTransform::fromTranslate(0, -top)});
+    }
+    return bands;
+}
+
+Raster stretched(QSvgRenderer& svg, const Source& source, scene::Box crop, QSize pixels) {
+    const QRectF frame = crop.width > 0
+                             ? QRectF(crop.x - crop.width / 2, crop.y - crop.height / 2, crop.width, crop.height)
+                             : svg.viewBoxF();
+    const QTransform toPixels = QTransform::fromTranslate(-frame.x(), -frame.y()) *
+                                QTransform::fromScale(pixels.width() / frame.width(), pixels.height() / frame.height());
+    const QRectF bounds = source.group.isEmpty() ? svg.viewBoxF() : svg.boundsOnElement(source.group);
+    const QRect area = toPixels.mapRect(bounds).toAlignedRect().adjusted(-1, -1, 1, 1) & QRect({}, pixels);
+
+    // A screen waits for its backdrop, so several threads share a large whole drawing, each with its own renderer.
+    QImage image = blank(area.size());
+    const bool shared = source.group.isEmpty() && area.width() * area.height() > mostPixelsForOneThread;
+    std::vector<Band> bands =
+        bandsOf(image, toPixels * QTransform::fromTranslate(-area.x(), -area.y()), shared ? threadCount() : 1);
+    {
+        std::vector<std::future<void>> others;
+        for (Band& band : std::span(bands).subspan(1)) {
+            others.push_back(std::async(std::launch::async, [&] {
+                QSvgRenderer own(source.file);
+                band.paint(own, source.group, bounds);
+            }));
+        }
+        bands.front().paint(svg, source.group, bounds);
+    }
+    return {std::move(image), QTransform::fromScale(1.0 / pixels.width(), 1.0 / pixels.height()).mapRect(QRectF(area))};
+}
+
+Raster sliced(QSvgRenderer& svg, const Source& source, QSize pixels, qreal pixelsPerUnit) {
+    const QSizeF natural = svg.viewBoxF().size() * pixelsPerUnit / 3;
+    const QSize third = natural.toSize().boundedTo(pixels / 2 - QSize(1, 1)).expandedTo({1, 1});
+    const QImage slices = stretched(svg, source, {}, third * 3).image;
+    const std::array columns{0, third.width(), pixels.width() - third.width(), pixels.width()};
+    const std::array rows{0, third.height(), pixels.height() - third.height(), pixels.height()};
+
+    QImage image = blank(pixels);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    for (std::size_t row = 0; row < 3; ++row) {
+        for (std::size_t column = 0; column < 3; ++column) {
+            const QRect to(QPoint(columns.at(column), rows.at(row)),
+                           QPoint(columns.at(column + 1) - 1, rows.at(row + 1) - 1));
+            const QPoint from(static_cast<int>(column) * third.width(), static_cast<int>(row) * third.height());
+            painter.drawImage(to, slices, QRect(from, third));
+        }
+    }
+    painter.end();
+    return {std::move(image), {0, 0, 1, 1}};
+}
+
+void wash(QImage& image, scene::Color tint) {
+    QColor color = QColor::fromRgb(tint.rgb);
+    color.setAlphaF(tint.alpha);
+    QPainter painter(&image);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceAtop);
+    painter.fillRect(image.rect(), color);
+}
+
+qreal areaOf(const RasterRequest& request) {
+    return request.pixels.width() / request.pixelsPerUnit * request.pixels.height() / request.pixelsPerUnit;
+}
+
+} // namespace
+
+bool drawingExists(const std::string& name) {
+    const Source source(name);
+    if (!QFile::exists(source.file))
+        return false;
+    const QSvgRenderer svg(source.file);
+    return svg.isValid() && (source.group.isEmpty() || svg.elementExists(source.group));
+}
+
+Raster rasterise(const RasterRequest& request) {
+    const Source source(request.sprite.name);
+    QSvgRenderer svg(source.file);
+    if (!svg.isValid())
+        return {blank({}), {}};
+    Raster raster = request.sprite.sliced ? sliced(svg, source, request.pixels, request.pixelsPerUnit)
+                                          : stretched(svg, source, request.crop, request.pixels);
+    if (request.sprite.tint.alpha > 0)
+        wash(raster.image, request.sprite.tint);
+    return raster;
+}
+
+std::shared_ptr<QSGTexture> SharedRaster::texture(QQuickWindow& window) {
+    if (auto made = texture_.lock())
+        return made;
+    ready_.waitForFinished();
+    // A phone may take all textures away while the game is in the background.
+    if (raster_.image.isNull())
+        raster_ = rasterise(request_);
+    std::shared_ptr<QSGTexture> made(window.createTextureFromImage(raster_.image));
+    texture_ = made;
+    if (!recent_)
+        raster_.image = {};
+    return made;
+}
+
+Drawings::Drawings() {
+    workers_.setMaxThreadCount(threadCount());
+}
+
+std::shared_ptr<SharedRaster> Drawings::request(const RasterRequest& wanted) {
+    std::erase_if(inUse_, [](const auto& raster) { return raster.expired(); });
+    for (const auto& known : inUse_) {
+        if (auto raster = known.lock(); raster && raster->request_ == wanted) {
+            keepAwhile(raster);
+            return raster;
+        }
+    }
+
+    auto raster = std::make_shared<SharedRaster>(wanted);
+    const auto promise = std::make_shared<QPromise<void>>();
+    promise->start();
+    raster->ready_ = promise->future();
+    inUse_.push_back(raster);
+    keepAwhile(raster);
+    const auto draw = [promise, wantedBy = std::weak_ptr(raster)] {
+        if (const auto target = wantedBy.lock())
+            target->raster_ = rasterise(target->request_);
+        promise->finish();
+    };
+    // The largest goes first: it decides how long the screen takes.
+    workers_.start(draw, wanted.pixels.width() * wanted.pixels.height());
+    return raster;
+}
+
+void Drawings::keepAwhile(const std::shared_ptr<SharedRaster>& raster) {
+    if (areaOf(raster->request_) > largestKeptArea)
+        return;
+    std::erase(recent_, raster);
+    recent_.push_front(raster);
+    qreal area = 0;
+    for (const auto& kept : recent_) {
+        area += areaOf(kept->request_);
+        kept->recent_ = area <= recentArea;
+    }
+    std::erase_if(recent_, [](const auto& kept) { return !kept->recent_; });
+}
+
+void Drawings::setPixelsPerUnit(qreal value) {
+    if (std::exchange(pixelsPerUnit_, value) != value)
+        emit resolutionChanged();
+}
+
+} // namespace app

@@ -1,0 +1,85 @@
+// Turns the game's SVG drawings into pixels, off the main thread, at the size at which they are seen.
+#pragma once
+
+#include "scene/widgets.h"
+
+#include <QFuture>
+#include <QImage>
+#include <QQuickWindow>
+#include <QSGTexture>
+#include <QThreadPool>
+
+#include <deque>
+
+namespace app {
+
+/// A sprite at a size.
+struct RasterRequest {
+    scene::Sprite sprite;
+    scene::Box crop;
+    QSize pixels;
+    qreal pixelsPerUnit = 1;
+
+    bool operator==(const RasterRequest&) const = default;
+};
+
+struct Raster {
+    QImage image;
+    /// The share of the whole picture that the image covers: a group of a drawing needs only a part of it.
+    QRectF area;
+};
+
+/// Whether the build has the drawing, and the group of it, that a sprite names.
+bool drawingExists(const std::string& name);
+Raster rasterise(const RasterRequest& request);
+
+/// One request's pixels, shared by all the items that show them.
+class SharedRaster {
+public:
+    explicit SharedRaster(RasterRequest request) : request_(std::move(request)) {}
+
+    const RasterRequest& request() const { return request_; }
+    const QFuture<void>& ready() const { return ready_; }
+
+    /// For the render thread, while the main thread stands still. It waits for the pixels if it must.
+    std::shared_ptr<QSGTexture> texture(QQuickWindow& window);
+    /// Known once there is a texture.
+    QRectF area() const { return raster_.area; }
+
+private:
+    friend class Drawings;
+
+    RasterRequest request_;
+    QFuture<void> ready_;
+    Raster raster_;
+    std::weak_ptr<QSGTexture> texture_;
+    /// Otherwise the pixels are let go once they are a texture, so as not to be held twice.
+    bool recent_ = false;
+};
+
+class Drawings : public QObject {
+    Q_OBJECT
+public:
+    Drawings();
+
+    /// Equal requests share one raster for as long as anybody holds it.
+    std::shared_ptr<SharedRaster> request(const RasterRequest& wanted);
+    void waitForAll() { workers_.waitForDone(); }
+
+    qreal pixelsPerUnit() const { return pixelsPerUnit_; }
+    void setPixelsPerUnit(qreal value);
+
+signals:
+    void resolutionChanged();
+
+private:
+    void keepAwhile(const std::shared_ptr<SharedRaster>& raster);
+
+    qreal pixelsPerUnit_ = 1;
+    std::vector<std::weak_ptr<SharedRaster>> inUse_;
+    /// So that two speakers taking turns are not drawn anew for every line.
+    std::deque<std::shared_ptr<SharedRaster>> recent_;
+    QThreadPool workers_;
+};
+
+} // namespace app

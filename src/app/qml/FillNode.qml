@@ -1,0 +1,8 @@
+// A plain colour.
+import QtQuick
+
+Rectangle {
+    required property QtObject node
+
+    color: node.color
+}
