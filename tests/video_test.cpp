@@ -1,0 +1,117 @@
+// The cutscenes: which one each moment of the story gets, and what follows it.
+#include "tests/play.h"
+
+namespace tests {
+namespace {
+
+using game::Outcome;
+using game::Who;
+using enum Outcome;
+
+constexpr std::array outcomes{none, win, lose};
+constexpr std::optional<Outcome> any;
+
+struct Route {
+    Who who;
+    int progress;
+    std::optional<Outcome> outcome;
+    std::string_view video;
+    std::string_view then;
+
+    bool takes(Outcome actual) const { return outcome.value_or(actual) == actual; }
+};
+
+constexpr Route routes[] = {
+    {tovan, 3, win, "tovan_forest_win", "Story11"}, {tovan, 3, lose, "tovan_forest_lose", "Story11"},
+    {tovan, 6, any, "tovan_lane", "Story4"},        {tovan, 8, none, "tovan_wall", "Event0"},
+    {tovan, 8, win, "tovan_win_grenmor", "Event2"}, {tovan, 8, lose, "tovan_lose_grenmor", "Map2"},
+    {tovan, 10, win, "tovan_win_titan", "Event1"},  {tovan, 10, lose, "tovan_lose_titan", "Map4"},
+    {tovan, 12, none, "tovan_roof", "Event5"},      {pello, 8, none, "tovan_fight_roof", "Fight8"},
+    {pello, 8, win, "tovan_win_roof", "Event6"},    {pello, 10, none, "pello_head", "Fight10"},
+    {pello, 10, win, "pello_head2", "Event10"},     {selra, 0, any, "selra_scarf", "Story2"},
+    {selra, 2, any, "selra_end", "Story3"},         {selra, 4, none, "selra_titan", "Fight6"},
+    {selra, 4, win, "selra_titan2", "Event3"},      {selra, 6, any, "selra_roof", "Event7"},
+    {selra, 7, none, "selra_square", "Event8"},     {selra, 7, win, "selra_win_square", "Event9"},
+    {marrek, 2, any, "marrek_wall", "Event11"},     {dravo, 0, any, "dravo_lane", "Map3"},
+    {dravo, 1, none, "dravo_terrain", "Fight2"},    {dravo, 1, win, "dravo_terrain2", "Story6"},
+    {dravo, 3, win, "dravo_win_field", "Story5"},   {dravo, 3, lose, "dravo_lose_field", "Story5"},
+    {hamrik, 2, none, "grenmor_wall", "Fight7"},    {hamrik, 2, win, "grenmor_wall2", "Event4"},
+    {lisset, 2, any, "lisset_head", "Event12"},
+};
+
+TEST(Videos, EachPlaysAtItsMomentAndTheSkipLeadsOn) {
+    for (const Route& route : routes) {
+        for (const Outcome outcome : outcomes) {
+            if (!route.takes(outcome))
+                continue;
+            SCOPED_TRACE(route.video);
+            Save save = saveAs(route.who, route.progress);
+            Play play(save);
+            play.game().next = 0;
+            play.game().action_game = outcome;
+            play.game().StartVideo();
+            ASSERT_EQ(play.screen(), "Video");
+            const scene::VideoPlayer& film = *play.player().video();
+            EXPECT_EQ(film.name(), route.video);
+
+            ASSERT_TRUE(play.player().tap("SkipVideo"));
+            EXPECT_EQ(play.screen(), route.then);
+            EXPECT_FALSE(film.visible());
+            // No dialog follows these two defeats, so the skip has to forget them.
+            const bool forgotten = route.video == "tovan_lose_grenmor" || route.video == "tovan_lose_titan";
+            EXPECT_EQ(play.game().action_game, forgotten ? none : outcome);
+            if (route.video == "dravo_lane")
+                save.quest[dravo] = 1;
+            EXPECT_EQ(game::toJson(play.saved()), game::toJson(save));
+        }
+    }
+}
+
+bool hasVideo(Who who, int progress, Outcome outcome) {
+    const bool captainHunts = who == dravo && progress != 0 && progress != 1;
+    return std::ranges::any_of(routes, [&](const Route& route) {
+        return route.who == who && route.progress == (captainHunts ? 3 : progress) && route.takes(outcome);
+    });
+}
+
+TEST(Videos, AtEveryOtherMomentNothingHappens) {
+    Play play(saveAs(tovan, 5));
+    for (const Who who : game::characters) {
+        for (int progress = -1; progress <= 14; ++progress) {
+            for (const Outcome outcome : outcomes) {
+                if (hasVideo(who, progress, outcome))
+                    continue;
+                play.game().player = who;
+                play.game().quest[who] = progress;
+                play.game().action_game = outcome;
+                play.game().StartVideo();
+                play.game().SkipVideo();
+                ASSERT_EQ(play.screen(), "Action1") << game::keyOf(who) << " at " << progress;
+            }
+        }
+    }
+}
+
+TEST(Videos, TheStoryWaitsForTheSkipEvenAfterTheLastFrame) {
+    Play play(saveAs(dravo, 0));
+    play.readOn();
+    play.player().wait(5);
+    EXPECT_EQ(play.screen(), "Video");
+    EXPECT_EQ(play.saved().quest[dravo], 0);
+    play.tap("SkipVideo");
+    EXPECT_EQ(play.screen(), "Map3");
+}
+
+TEST(Videos, OneTapTooManyOnTheDialogBoxDoesNotSkip) {
+    Play play(saveAs(dravo, 0));
+    const scene::Vec2 box = scene::Scene::middleOf(*play.player().button("Story4"));
+    play.readOn();
+    for (int x = -600; x <= 600; x += 20) {
+        for (int y = -100; y <= 100; y += 20)
+            play.player().tapAt({box.x + static_cast<float>(x), box.y + static_cast<float>(y)});
+    }
+    EXPECT_EQ(play.screen(), "Video");
+}
+
+} // namespace
+} // namespace tests

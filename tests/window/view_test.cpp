@@ -1,0 +1,228 @@
+// The Qt view of the scene: every picture is there, every text fits, and the window takes fingers and notices.
+#include "app/game_loop.h"
+#include "game/config.h"
+#include "game/story/library.h"
+#include "tests/autoplayer.h"
+#include "tools/tour.h"
+
+#include <QTest>
+
+namespace tests {
+namespace {
+
+void forEachNode(scene::Node& node, const std::function<void(scene::Node&)>& visit) {
+    visit(node);
+    for (const auto& child : node.children())
+        forEachNode(*child, visit);
+}
+
+TEST(Pictures, AllThatTheSceneNamesAreInTheBuild) {
+    Play play;
+    const game::Refs& ui = play.game().ui;
+    std::set<std::string> names;
+    for (const auto& [name, video] : ui.videos)
+        video->play();
+    for (scene::Screen& screen : play.session().scene().screens()) {
+        forEachNode(screen, [&](scene::Node& node) {
+            if (const auto* image = scene::as<scene::Image>(&node))
+                names.insert(image->sprite().name);
+            if (const auto* button = scene::as<scene::Button>(&node))
+                names.insert({std::string(button->skin().normal), std::string(button->skin().pressed),
+                              std::string(button->skin().off)});
+        });
+    }
+    std::vector sets{ui.sprite_action1, ui.sprite_action7, ui.sprite_collection, ui.sprite_map_titan,
+                     play.game().memorial.sprite_item};
+    sets.insert(sets.end(), ui.poses.values.begin(), ui.poses.values.end());
+    sets.insert(sets.end(), ui.sprite_equip.begin(), ui.sprite_equip.end());
+    for (const game::Sprites& set : sets) {
+        for (const scene::Sprite& sprite : set)
+            names.insert(sprite.name);
+    }
+    names.erase("");
+
+    EXPECT_EQ(ui.videos.size(), 29U);
+    for (const std::string& name : names)
+        EXPECT_TRUE(app::drawingExists(name)) << name;
+    EXPECT_FALSE(app::drawingExists("places/forest#cellar"));
+}
+
+TEST(Screens, AllDrawWithoutAWarningAndHaveRoomForAThumb) {
+    Play play;
+    app::SceneWindow window(play.session().scene());
+    window.show();
+    tools::tour(play.session(), Language::eng, [&](const std::string& sight) {
+        window.showChanges();
+        window.grabWindow();
+        for (const scene::Button* button : play.player().buttons())
+            EXPECT_GE(std::min(button->size().x, button->size().y), 80) << button->name() << " on " << sight;
+    });
+}
+
+/// Lays labels out with the view's own component.
+class Typesetter {
+public:
+    void check(const scene::Label& label, std::string_view text) {
+        if (!checked_.emplace(&label, text).second)
+            return;
+        scene::Node holder;
+        const app::NodeView view(holder.add<scene::Label>({0, 0, label.size().x, label.size().y}, label.style(), text),
+                                 skin_, canvas_);
+        QQuickItem& item = view.item();
+        QMetaObject::invokeMethod(&item, "forceLayout");
+        EXPECT_GE(label.style().size, 22);
+        EXPECT_LE(item.property("contentWidth").toReal(), item.width() + 1) << text;
+        EXPECT_LE(item.property("contentHeight").toReal(), item.height() + 1) << text;
+    }
+
+    /// Every label of the screen on view, also those of its closed panels.
+    void checkScreen(Play& play) {
+        forEachNode(*play.session().scene().onView(), [this](scene::Node& node) {
+            if (const auto* label = scene::as<scene::Label>(&node))
+                check(*label, label->text());
+        });
+    }
+
+private:
+    app::Skin skin_;
+    QQuickItem canvas_;
+    std::set<std::pair<const scene::Label*, std::string>> checked_;
+};
+
+class Texts : public testing::TestWithParam<Language> {
+protected:
+    void open(game::Operation operation) {
+        (play.game().*operation)();
+        typesetter.checkScreen(play);
+    }
+
+    Play play;
+    Typesetter typesetter;
+};
+
+TEST_P(Texts, FitOnEveryScreenOfTheTour) {
+    tools::tour(play.session(), GetParam(), [this](const std::string&) { typesetter.checkScreen(play); });
+}
+
+TEST_P(Texts, FitThroughoutAPlaythrough) {
+    Autoplayer player(play, GetParam());
+    player.watch = [this] { typesetter.checkScreen(play); };
+    player.playToTheEnd();
+}
+
+TEST_P(Texts, FitInEveryLineAndAnswerOfTheScript) {
+    const game::Refs& ui = play.game().ui;
+    std::vector<const game::Script*> scripts(game::story::chapters.begin(), game::story::chapters.end());
+    scripts.insert(scripts.end(), game::story::events.begin(), game::story::events.end());
+    for (const game::Script* script : scripts) {
+        for (const game::Scene& scene : script->scenes) {
+            for (const game::Line& line : scene.lines) {
+                typesetter.check(*ui.dialogStory[0], line.text.value_or(game::same(""))[GetParam()]);
+                for (const game::Text& answer : line.answers)
+                    typesetter.check(*ui.text_story[1].front(), answer[GetParam()]);
+            }
+        }
+    }
+}
+
+TEST_P(Texts, FitInEveryStateOfThePanels) {
+    Game& game = play.game();
+    game.Setting(GetParam());
+    game.money = std::numeric_limits<int>::max();
+    game.crystal = 99'999;
+    for (const game::Who who : game::characters) {
+        game.player = who;
+        for (int progress = 0; progress <= 13; ++progress) {
+            game.quest[who] = progress;
+            game.equip[who].fill(50 + progress % 4 * 50);
+            game.collection = progress % 4;
+            game.open.values.fill(progress % 2 == 1);
+            game.randTitan.values.fill(progress % 9);
+            game.randTitanPower.values.fill(200 + static_cast<int>(who) % 3 * 299);
+            game.FrameUpdate(1);
+            for (const game::Operation screen :
+                 {&Game::Action1, &Game::Action1_quest, &Game::Action1_equip, &Game::Action1_choice, &Game::Action14,
+                  &Game::Action2, &Game::Action3, &Game::Action4, &Game::Action10, &Game::Action11, &Game::Story0,
+                  &Game::Story0_shop})
+                open(screen);
+        }
+    }
+    for (const char* code : {"wrong", game::config::giftCodes.front().data()}) {
+        game.code.values.fill(false);
+        open(&Game::Action0);
+        play.player().type(code);
+        open(&Game::Action0_check);
+    }
+    open(&Game::Action9);
+    const scene::Dropdown& dropdown = *game.ui.drop_action9.front();
+    const scene::Label row({0, 0, dropdown.size().x - 88, dropdown.size().y}, dropdown.style());
+    for (const std::string& option : dropdown.options())
+        typesetter.check(row, option);
+}
+
+INSTANTIATE_TEST_SUITE_P(In, Texts, testing::ValuesIn(game::languages),
+                         [](const auto& test) { return std::string(keyOf(test.param)); });
+
+class Window : public testing::Test {
+protected:
+    Window() {
+        QObject::connect(&window, &QQuickWindow::frameSwapped, [this] { ++frames; });
+        window.resize(640, 480); // Half size, with bars above and below.
+        window.show();
+        EXPECT_TRUE(QTest::qWaitFor([this] { return frames > 0; }));
+    }
+
+    QPoint placeOf(std::string_view button) {
+        const scene::Vec2 middle = scene::Scene::middleOf(*play.player().button(button));
+        return QPointF(320 + middle.x / 2, 240 - middle.y / 2).toPoint();
+    }
+
+    Play play{saveAs(selra, 4)};
+    app::SceneWindow window{play.session().scene()};
+    app::GameLoop loop{play.session(), window};
+    int frames = 0;
+};
+
+TEST_F(Window, CountsTwoFingersThatLandTogether) {
+    play.game().Fight10();
+    QPointingDevice* screen = QTest::createTouchDevice();
+    const QPoint left = placeOf("Fight10Click");
+    const QPoint right = placeOf("Fight10Click2");
+    QTest::touchEvent(&window, screen).press(0, left).press(1, right);
+    QTest::touchEvent(&window, screen).release(0, left).stationary(1);
+    QTest::touchEvent(&window, screen).press(0, left).stationary(1);
+
+    const auto& counters = play.game().fights.counter.at(10).counters;
+    EXPECT_EQ(counters.at(0).aim, 2);
+    EXPECT_EQ(counters.at(1).aim, 1);
+}
+
+TEST_F(Window, TakesBothClicksOfADoubleClick) {
+    play.game().Story0();
+    QTest::mouseDClick(&window, Qt::LeftButton, {}, placeOf("Story0"));
+    EXPECT_EQ(play.game().next, 3);
+}
+
+TEST_F(Window, DrawsNothingWhileTheScreenIsStill) {
+    QTest::qWait(300);
+    frames = 0;
+    QTest::qWait(1200); // The cool-downs of the closed panels tick in this time.
+    EXPECT_EQ(frames, 0);
+}
+
+TEST_F(Window, SavesWhenHiddenAndPassesOnNoneOfTheTimeAway) {
+    play.sandbox.storage.files.clear();
+    play.game().Fight2();
+    play.player().tap("Fight2Click");
+    window.hide();
+    EXPECT_TRUE(play.sandbox.storage.exists(tools::Sandbox::saveFile));
+
+    QTest::qWait(1500); // Longer than the target waits.
+    window.show();
+    const int before = frames;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frames > before; }));
+    EXPECT_TRUE(play.canTap("Fight2Click"));
+}
+
+} // namespace
+} // namespace tests
