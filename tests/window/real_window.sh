@@ -71,7 +71,7 @@ read_lines 4
 part=0
 for option in 4 3 6 1 2 5; do
     tap 356 $((282 - 90 * part++)) 1 0.6
-    tap 0 $((270 - 90 * option)) 1 0.4
+    tap 356 $((270 - 90 * option)) 1 0.4
 done
 tap 356 -274
 read_lines 6

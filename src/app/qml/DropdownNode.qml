@@ -1,4 +1,4 @@
-// A dropdown. Its options open in the middle of the window, each as large as the dropdown itself.
+// A dropdown. Its options open on one sheet over it, each as tall as the dropdown itself.
 import QtQuick
 import QtQuick.Templates as T
 
@@ -7,27 +7,20 @@ T.ComboBox {
 
     required property QtObject node
 
-    component Option: ImageNode {
-        id: option
-
-        property alias text: caption.text
-
-        node: dropdown.node
-        width: dropdown.width
-        height: dropdown.height
-
-        LabelNode {
-            id: caption
-
-            node: option.node
-            anchors.fill: parent
-            anchors.leftMargin: 24
-            anchors.rightMargin: 64
-        }
+    component Caption: LabelNode {
+        anchors.fill: parent
+        anchors.leftMargin: 24
+        anchors.rightMargin: 64
     }
 
     model: node.options
-    background: Option {}
+    background: ImageNode {
+        node: dropdown.node
+
+        Caption {
+            node: dropdown.node
+        }
+    }
 
     popup: T.Popup {
         id: list
@@ -38,37 +31,65 @@ T.ComboBox {
         modal: true
 
         background: Rectangle {
-            color: Qt.alpha(dropdown.node.color, 0.8)
+            color: Qt.alpha(dropdown.node.color, 0.45)
         }
         contentItem: MouseArea {
+            // A popup lies outside the scaled canvas, so it works out where in the window its dropdown is.
+            readonly property rect anchor: list.visible && width * height > 0
+                                           ? dropdown.mapToItem(null, 0, 0, dropdown.width, dropdown.height)
+                                           : Qt.rect(0, 0, 1, 1)
+
             onClicked: list.close()
 
+            Loader {
+                x: parent.anchor.x + (parent.anchor.width - width) / 2
+                anchors.verticalCenter: parent.verticalCenter
+                scale: parent.anchor.width / dropdown.width
+                active: list.visible
+                sourceComponent: sheet
+            }
+        }
+    }
+
+    Component {
+        id: sheet
+
+        ImageNode {
+            node: dropdown.node
+            width: dropdown.width + 60
+            height: options.height + 48
+
             Column {
+                id: options
+
                 anchors.centerIn: parent
-                spacing: 8
-                // A popup lies outside the scaled canvas, so it takes that scale over from its dropdown.
-                scale: list.visible && list.width > 0 ? dropdown.mapToItem(null, 0, 0, 1, 1).width : 1
 
                 Repeater {
-                    model: list.visible ? dropdown.model : []
+                    model: dropdown.model
 
-                    Option {
-                        id: row
+                    MouseArea {
+                        id: option
 
                         required property int index
                         required property string modelData
 
-                        text: modelData
-                        scale: finger.pressed ? 0.96 : 1
+                        width: dropdown.width + 20
+                        height: dropdown.height + 8
+                        onClicked: {
+                            dropdown.node.choose(index)
+                            list.close()
+                        }
 
-                        MouseArea {
-                            id: finger
-
+                        Rectangle {
                             anchors.fill: parent
-                            onClicked: {
-                                dropdown.node.choose(row.index)
-                                list.close()
-                            }
+                            anchors.margins: 3
+                            radius: 8
+                            color: dropdown.node.color
+                            opacity: option.pressed ? 0.3 : option.modelData === dropdown.node.text ? 0.18 : 0.05
+                        }
+                        Caption {
+                            node: dropdown.node
+                            text: option.modelData
                         }
                     }
                 }
