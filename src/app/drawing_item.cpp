@@ -56,12 +56,14 @@ bool DrawingItem::seen() const {
 }
 
 QSGNode* DrawingItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*data*/) {
+    if (old && textureIsCurrent_)
+        return old;
     // The frame waits for a drawing only if the player would otherwise see a gap or the wrong picture.
-    const bool pending = raster_ && !raster_->ready().isFinished();
-    if (old && (textureIsCurrent_ || (pending && textureShowsPicture_)))
+    const bool missed = !textureShowsPicture_ && seen();
+    if (raster_ && !raster_->await(missed ? picture_.drawings->patience() : QDeadlineTimer(0)))
         return old;
     delete old;
-    if (!raster_ || (pending && !seen()))
+    if (!raster_)
         return nullptr;
 
     auto* holder = new TextureHolder(raster_->texture(*window()));

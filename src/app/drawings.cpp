@@ -145,10 +145,17 @@ Raster rasterise(const RasterRequest& request) {
     return raster;
 }
 
+bool SharedRaster::await(QDeadlineTimer deadline) {
+    if (!drawn_.tryAcquire(1, static_cast<int>(deadline.remainingTime())))
+        return false;
+    drawn_.release();
+    return true;
+}
+
 std::shared_ptr<QSGTexture> SharedRaster::texture(QQuickWindow& window) {
     if (auto made = texture_.lock())
         return made;
-    ready_.waitForFinished();
+
     // A phone may take all textures away while the game is in the background.
     if (raster_.image.isNull())
         raster_ = rasterise(request_);
@@ -179,8 +186,10 @@ std::shared_ptr<SharedRaster> Drawings::request(const RasterRequest& wanted) {
     inUse_.push_back(raster);
     keepAwhile(raster);
     const auto draw = [promise, wantedBy = std::weak_ptr(raster)] {
-        if (const auto target = wantedBy.lock())
+        if (const auto target = wantedBy.lock()) {
             target->raster_ = rasterise(target->request_);
+            target->drawn_.release();
+        }
         promise->finish();
     };
     // The largest goes first: it decides how long the screen takes.

@@ -3,10 +3,12 @@
 
 #include "scene/widgets.h"
 
+#include <QDeadlineTimer>
 #include <QFuture>
 #include <QImage>
 #include <QQuickWindow>
 #include <QSGTexture>
+#include <QSemaphore>
 #include <QThreadPool>
 
 #include <deque>
@@ -41,7 +43,9 @@ public:
     const RasterRequest& request() const { return request_; }
     const QFuture<void>& ready() const { return ready_; }
 
-    /// For the render thread, while the main thread stands still. It waits for the pixels if it must.
+    /// Whether the pixels are there by the deadline.
+    bool await(QDeadlineTimer deadline);
+    /// Once they are. For the render thread, while the main thread stands still.
     std::shared_ptr<QSGTexture> texture(QQuickWindow& window);
     /// Known once there is a texture.
     QRectF area() const { return raster_.area; }
@@ -51,6 +55,8 @@ private:
 
     RasterRequest request_;
     QFuture<void> ready_;
+    /// Opens when `ready_` finishes; unlike the future, it can be waited on for a limited time.
+    QSemaphore drawn_;
     Raster raster_;
     std::weak_ptr<QSGTexture> texture_;
     /// Otherwise the pixels are let go once they are a texture, so as not to be held twice.
@@ -66,6 +72,10 @@ public:
     std::shared_ptr<SharedRaster> request(const RasterRequest& wanted);
     void waitForAll() { workers_.waitForDone(); }
 
+    /// A frame waits only so long for its drawings. Those that come later are filled in under the opening curtain.
+    void beginFrame() { patience_.setRemainingTime(std::chrono::milliseconds(30)); }
+    QDeadlineTimer patience() const { return patience_; }
+
     qreal pixelsPerUnit() const { return pixelsPerUnit_; }
     void setPixelsPerUnit(qreal value);
 
@@ -76,6 +86,7 @@ private:
     void keepAwhile(const std::shared_ptr<SharedRaster>& raster);
 
     qreal pixelsPerUnit_ = 1;
+    QDeadlineTimer patience_;
     std::vector<std::weak_ptr<SharedRaster>> inUse_;
     /// So that two speakers taking turns are not drawn anew for every line.
     std::deque<std::shared_ptr<SharedRaster>> recent_;

@@ -20,7 +20,7 @@ constexpr float counterTime = 6;
 constexpr float verdictTime = 0.7F;
 constexpr float targetSize = 132;
 /// Clear of every spot where a target or a tap button can be.
-constexpr Box swordPlace{440, -292, 330, 110};
+constexpr Box swordPlace{472, -292, 320, 110};
 
 /// A titan, or for the sparring match a half figure, by the middle of its feet.
 struct Opponent {

@@ -74,7 +74,7 @@ Map addMap(Stage& stage, std::size_t number, std::span<const Place> places) {
     Map map{stage.addScreen(game::grid::map(number)), {}};
     const std::string drawing = fmt::format("maps/map{}", number);
     Node& land = map.set.root.add();
-    land.add<Image>(wholeScreen, scene::Sprite{drawing, theme::ink.at(0.26F)});
+    land.add<Image>(wholeScreen, scene::Sprite{drawing, theme::ink.at(0.2F)});
     for (const Place& place : places)
         map.places.push_back(&addPlace(stage, land, drawing, place, ui.text_map.at(number)));
     ui.character_map.at(number) = &figure(map.set.root, -500, 0.56F);
@@ -120,6 +120,7 @@ void addBattlefield(Stage& stage, std::size_t number, Mode mode, std::string tit
     Button& marker =
         button(ending, {titanPlace.x - modeButton.x, titanPlace.y - modeButton.y, titanPlace.width, titanPlace.height},
                theme::bareButton, std::move(hunt));
+    picture(marker, {0, 30, 520, 520}, "fx/glow"); // Parts it from the dark streets.
     picture(marker, {0, 0, titanPlace.width, titanPlace.height}, std::move(titan)).set(Property::scaleX, -1);
     addTargetMark(marker);
     stage.game.ui.object_map.at(number) = {&ending};

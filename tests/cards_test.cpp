@@ -1,0 +1,197 @@
+// The memorial card game, played by somebody who sees only what the cards show and forgets nothing.
+#include "tests/play.h"
+
+namespace tests {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+
+constexpr double turnTime = 0.45;
+constexpr std::string_view back = "cards/back";
+
+class Cards : public testing::Test, public Play {
+protected:
+    Cards() : Play(saveAs(tovan, 6)) {
+        session().frame(60); // The ads cool down after a launch.
+        walkIn();
+    }
+
+    void walkIn() {
+        game().Map0();
+        player().settle();
+        tap("Story2");
+        readOn();
+        tap("Action15");
+    }
+    /// Taps a panel's button and waits until the run is on.
+    void start(std::string_view button) {
+        ASSERT_TRUE(player().tap(button));
+        player().wait(2.1);
+    }
+
+    static std::string name(std::size_t card) { return "Click_item" + std::to_string(card); }
+    std::string sticker(std::size_t card) { return game().memorial.item.at(card)->sprite().name; }
+    std::size_t faceDown() { return static_cast<std::size_t>(std::ranges::count(player().pictures(), back)); }
+
+    std::string turn(std::size_t card) {
+        if (!player().tap(name(card)))
+            throw std::runtime_error(name(card) + " takes no tap");
+        player().wait(turnTime);
+        return sticker(card);
+    }
+    /// Turns up two cards that differ. They have just begun to turn back when this returns.
+    std::array<std::string, 2> mismatch(std::size_t even, std::size_t otherEven) {
+        return {turn(even), turn(otherEven)};
+    }
+
+    void findPairs(std::size_t pairs) {
+        ASSERT_EQ(faceDown(), 2 * pairs);
+        // Each pair is an even card and an odd one, so the even cards can be learnt without a chance match.
+        std::map<std::string, std::size_t> seen;
+        for (std::size_t card = 0; card < 2 * pairs; card += 4) {
+            const auto [first, second] = mismatch(card, card + 2);
+            seen[first] = card;
+            seen[second] = card + 2;
+        }
+        ASSERT_EQ(seen.size(), pairs);
+        for (std::size_t card = 1; card < 2 * pairs; card += 2)
+            turn(seen.at(turn(card)));
+        player().settle();
+    }
+    void winFirstLevel() {
+        start("HideInfo");
+        findPairs(6);
+    }
+    void runOutOfTime() {
+        session().frame(1000);
+        player().wait(2.1);
+    }
+    bool tells(const std::string& words) { return testing::Value(player().texts(), Contains(HasSubstr(words))); }
+
+    void expectCleanSecondVisit() {
+        walkIn();
+        EXPECT_EQ(faceDown(), 12);
+        EXPECT_FALSE(tells("Your reward"));
+        start("HideInfo");
+        EXPECT_TRUE(shows("29"));
+        findPairs(6);
+        EXPECT_TRUE(tells("Victory!\nYour reward: 500 coins."));
+    }
+};
+
+TEST_F(Cards, ThreeLevelsPayFifteenHundredOnce) {
+    winFirstLevel();
+    EXPECT_TRUE(tells("Your reward: 500 coins."));
+    start("Result");
+    EXPECT_TRUE(shows("39"));
+    findPairs(8);
+    EXPECT_TRUE(tells("Your reward: 1000 coins."));
+    start("Result");
+    EXPECT_TRUE(shows("59"));
+    findPairs(12);
+    EXPECT_TRUE(tells("Your reward: 1500 coins.\n\nIt's time to collect your reward!"));
+    EXPECT_TRUE(shows("Game completed successfully"));
+    EXPECT_FALSE(canTap("Result"));
+
+    ASSERT_TRUE(player().tap("Reward"));
+    EXPECT_EQ(screen(), "Ad");
+    player().settle();
+    EXPECT_EQ(screen(), "Action1");
+    EXPECT_EQ(game().memorial.loot, 0);
+    expectCleanSecondVisit();
+    EXPECT_FALSE(canTap("Reward")) << "the ad is cooling down";
+    EXPECT_EQ(saved().money, 1500);
+}
+
+TEST_F(Cards, ALossAtALaterLevelPaysNothing) {
+    winFirstLevel();
+    start("Result");
+    turn(13);
+    runOutOfTime();
+    EXPECT_TRUE(tells("Defeat!\nYour reward: 0 coins."));
+    tap("Reward");
+    EXPECT_EQ(screen(), "Map0");
+    EXPECT_EQ(saved().money, 0);
+    expectCleanSecondVisit();
+}
+
+TEST_F(Cards, StartingAgainGoesBackToTheFirstLevel) {
+    winFirstLevel();
+    start("Result");
+    turn(0);
+    runOutOfTime();
+    EXPECT_TRUE(shows("Start again"));
+    start("Result");
+    EXPECT_TRUE(shows("29"));
+    findPairs(6);
+    EXPECT_TRUE(tells("Your reward: 500 coins."));
+}
+
+TEST_F(Cards, ARunIsLostOnceLessThanASecondIsLeft) {
+    start("HideInfo");
+    session().frame(28.7F);
+    player().wait(0.1);
+    EXPECT_TRUE(canTap(name(0)));
+    player().wait(0.2);
+    EXPECT_FALSE(canTap(name(0)));
+    EXPECT_TRUE(tells("Defeat!"));
+}
+
+TEST_F(Cards, LeavingFromTheRulesLeavesNothingBehind) {
+    tap("ExitGame");
+    EXPECT_EQ(screen(), "Map0");
+    expectCleanSecondVisit();
+}
+
+TEST_F(Cards, CoinsThatCouldNotBeCollectedOutlastTheNextVisitsRules) {
+    winFirstLevel();
+    sandbox.network.online = false;
+    tap("Reward");
+    EXPECT_EQ(screen(), "Action6");
+    walkIn();
+    tap("ExitGame");
+    runOutOfTime();
+    EXPECT_EQ(game().memorial.loot, 500);
+    EXPECT_EQ(saved().money, 0);
+    expectCleanSecondVisit();
+}
+
+TEST_F(Cards, APanelThatIsSlidingAwayTakesNoTaps) {
+    const auto expectNoTapsAfter = [this](std::string_view button) {
+        ASSERT_TRUE(player().tap(button));
+        for (int moment = 0; moment < 19; ++moment) {
+            EXPECT_THAT(player().buttons(), testing::IsEmpty()) << button;
+            player().wait(0.1);
+        }
+        player().wait(0.2);
+    };
+    expectNoTapsAfter("HideInfo");
+    findPairs(6);
+    expectNoTapsAfter("Result");
+    EXPECT_EQ(faceDown(), 16);
+}
+
+TEST_F(Cards, OneCardTurnsAtATimeAndAFaceUpCardTakesNoTap) {
+    start("HideInfo");
+    ASSERT_TRUE(player().tap(name(0)));
+    EXPECT_FALSE(canTap(name(1)));
+    player().wait(turnTime);
+    EXPECT_FALSE(canTap(name(0)));
+    EXPECT_TRUE(canTap(name(1)));
+}
+
+TEST_F(Cards, ACardTappedWhileTurningBackEndsFaceUpWithItsOwnSticker) {
+    start("HideInfo");
+    const auto stickers = mismatch(0, 2);
+    player().wait(0.25);
+    ASSERT_GT(game().memorial.item[0]->get(scene::Property::turn), 0);
+    turn(0);
+    player().wait(1);
+    EXPECT_EQ(sticker(0), stickers[0]);
+    EXPECT_FALSE(canTap(name(0)));
+    EXPECT_EQ(faceDown(), 11);
+}
+
+} // namespace
+} // namespace tests

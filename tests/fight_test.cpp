@@ -1,0 +1,260 @@
+// The fights: what it takes to win each, how long it waits, and where its sword leads.
+#include "tests/play.h"
+
+namespace tests {
+namespace {
+
+using game::Outcome;
+using testing::AllOf;
+using testing::Contains;
+using testing::Each;
+using testing::Ge;
+using testing::Gt;
+using testing::Lt;
+
+/// A fight that has just opened. No time passes unless a test lets it.
+class Bout : public Play {
+public:
+    Bout(const Save& save, game::Operation open) : Play(save), open_(open) { reopen(); }
+
+    void reopen() {
+        (game().*open_)();
+        player().settle();
+    }
+    scene::Button* button(const std::string& role) { return player().button(screen() + role); }
+    void hit(int times, const std::string& role = "Click") {
+        for (int count = 0; count < times; ++count)
+            ASSERT_TRUE(player().tap(screen() + role)) << "after " << count << " hits";
+    }
+    bool on() { return button("Click") != nullptr; }
+    scene::Vec2 target() { return button("Click") ? button("Click")->position() : throw std::runtime_error("over"); }
+    /// Still on just before that time, and over just after it.
+    void expectTimeOutAfter(float seconds) {
+        session().frame(seconds - 0.02F);
+        EXPECT_TRUE(on());
+        session().frame(0.04F);
+        EXPECT_FALSE(on());
+    }
+    /// Lets the fight run out, taps the sword, and answers the cutscene or the screen that it opens.
+    std::string close() {
+        player().settle();
+        EXPECT_TRUE(player().tap(screen() + "Result"));
+        return player().video() ? player().video()->name() : screen();
+    }
+
+private:
+    game::Operation open_;
+};
+
+struct StoryFight {
+    const char* name;
+    game::Operation open;
+    game::Who who;
+    int progress;
+    /// On each of its buttons.
+    int goal;
+    const char* afterWin;
+    const char* afterLoss;
+    Outcome loss;
+};
+
+constexpr StoryFight storyFights[] = {
+    {"Fight0", &Game::Fight0, tovan, 3, 4, "tovan_forest_win", "tovan_forest_lose", Outcome::lose},
+    {"Fight2", &Game::Fight2, dravo, 1, 6, "dravo_terrain2", "Map3", Outcome::none},
+    {"Fight3", &Game::Fight3, tovan, 8, 8, "tovan_win_grenmor", "tovan_lose_grenmor", Outcome::lose},
+    {"Fight4", &Game::Fight4, tovan, 10, 6, "tovan_win_titan", "tovan_lose_titan", Outcome::lose},
+    {"Fight6", &Game::Fight6, selra, 4, 6, "selra_titan2", "Map4", Outcome::none},
+    {"Fight7", &Game::Fight7, hamrik, 2, 20, "grenmor_wall2", "Map2", Outcome::none},
+    {"Fight8", &Game::Fight8, pello, 8, 8, "tovan_win_roof", "Map4", Outcome::none},
+    {"Fight9", &Game::Fight9, selra, 7, 20, "selra_win_square", "Map4", Outcome::none},
+    {"Fight10", &Game::Fight10, pello, 10, 10, "pello_head2", "Map4", Outcome::none},
+    {"Fight13", &Game::Fight13, gorrik, 0, 8, "Story0", "Story0", Outcome::lose},
+};
+
+void strike(Bout& bout, int times) {
+    if (bout.button("Click2"))
+        bout.hit(times, "Click2");
+    bout.hit(times);
+}
+
+TEST(StoryFight, IsWonAtItsGoalForFree) {
+    for (const StoryFight& fight : storyFights) {
+        SCOPED_TRACE(fight.name);
+        const Save save = saveAs(fight.who, fight.progress);
+        Bout bout(save, fight.open);
+        ASSERT_EQ(bout.screen(), fight.name);
+        strike(bout, fight.goal);
+        EXPECT_EQ(bout.close(), fight.afterWin);
+        EXPECT_EQ(bout.game().action_game, Outcome::win);
+        EXPECT_EQ(bout.saved(), save);
+    }
+}
+
+TEST(StoryFight, IsLostOneHitShort) {
+    for (const StoryFight& fight : storyFights) {
+        SCOPED_TRACE(fight.name);
+        Save save = saveAs(fight.who, fight.progress);
+        Bout bout(save, fight.open);
+        strike(bout, fight.goal - 1);
+        EXPECT_EQ(bout.close(), fight.afterLoss);
+        EXPECT_EQ(bout.game().action_game, fight.loss);
+        if (fight.open == &Game::Fight8)
+            save.player = tovan; // Only he can start the fight on the roofs again.
+        EXPECT_EQ(bout.saved(), save);
+    }
+}
+
+TEST(TargetFight, WaitsForTheFirstHitAndEachHitWindsTheCountdownBack) {
+    for (const game::Operation open :
+         {&Game::Fight2, &Game::Fight3, &Game::Fight4, &Game::Fight6, &Game::Fight8, &Game::Fight13}) {
+        Bout bout(saveAs(tovan, 8), open);
+        SCOPED_TRACE(bout.screen());
+        bout.session().frame(60);
+        bout.hit(1);
+        bout.session().frame(1.2F);
+        bout.hit(1);
+        bout.expectTimeOutAfter(1.3F);
+    }
+}
+
+TEST(TargetFight, ALargerTitanTakesMoreHitsAndLeavesLessTime) {
+    const struct {
+        int power;
+        int goal;
+        float seconds;
+    } titans[] = {{399, 4, 1.6F}, {400, 6, 1.3F}, {599, 6, 1.3F}, {600, 8, 1.1F}, {800, 8, 1.1F}};
+    for (const auto& titan : titans) {
+        SCOPED_TRACE(titan.power);
+        Save save = saveAs(tovan, 11);
+        save.equip[tovan] = {200, 200, 200, 200};
+        save.randTitanPower[game::Hunt::city] = titan.power;
+        Bout bout(save, &Game::Action4);
+        bout.tap("Action4_attack");
+        bout.hit(titan.goal - 1);
+        bout.expectTimeOutAfter(titan.seconds);
+        EXPECT_FALSE(bout.showsPicture("cast/tovan_speaking"));
+        bout.close();
+
+        bout.reopen();
+        bout.tap("Action4_attack");
+        bout.hit(titan.goal);
+        EXPECT_FALSE(bout.on());
+        EXPECT_TRUE(bout.showsPicture("cast/tovan_speaking"));
+    }
+}
+
+TEST(TargetFight, TargetsFillTheirAreaAndKeepClearOfTheSword) {
+    const struct {
+        game::Operation open;
+        float left, right, bottom, top;
+    } areas[] = {{&Game::Fight8, -440, 440, -160, 160},
+                 {&Game::Fight3, -580, -150, -300, 300},
+                 {&Game::Fight12, -440, 240, -160, 160},
+                 {&Game::Fight13, -240, 240, -290, 60}};
+    for (const auto& area : areas) {
+        Bout bout(saveAs(tovan, 8), area.open);
+        SCOPED_TRACE(bout.screen());
+        const scene::Vec2 first = bout.target();
+        std::vector<float> xs, ys;
+        for (int visit = 0; visit < 30; ++visit) {
+            EXPECT_EQ(bout.target(), first);
+            for (int hit = 0; hit < 5; ++hit) {
+                bout.hit(1);
+                xs.push_back(bout.target().x);
+                ys.push_back(bout.target().y);
+            }
+            bout.player().settle();
+            const scene::Button* sword = bout.button("Result");
+            ASSERT_TRUE(sword);
+            constexpr float targetRadius = 66;
+            EXPECT_NE(bout.session().scene().hit({area.right + targetRadius, area.bottom - targetRadius / 2}), sword);
+            bout.reopen();
+        }
+        EXPECT_THAT(xs, AllOf(Each(AllOf(Ge(area.left), Lt(area.right))), Contains(Lt(area.left + 50)),
+                              Contains(Gt(area.right - 50))));
+        EXPECT_THAT(ys, AllOf(Each(AllOf(Ge(area.bottom), Lt(area.top))), Contains(Lt(area.bottom + 50)),
+                              Contains(Gt(area.top - 50))));
+    }
+}
+
+TEST(Tutorial, GivesMoreTimeAndKeepsItsInstructionsUpUntilTheSecondHit) {
+    Bout bout(saveAs(tovan, 3), &Game::Fight0);
+    for (int visit = 0; visit < 20; ++visit) {
+        bout.hit(1);
+        EXPECT_LT(bout.target().x, 130);
+        EXPECT_TRUE(bout.shows("Instruction"));
+        bout.expectTimeOutAfter(3);
+        bout.player().settle();
+        EXPECT_TRUE(bout.canTap("Fight0Result"));
+        bout.reopen();
+    }
+    bout.hit(2);
+    EXPECT_FALSE(bout.shows("Instruction"));
+    bout.expectTimeOutAfter(2);
+
+    bout.reopen();
+    bout.tap("Tutorial");
+    EXPECT_FALSE(bout.shows("Instruction"));
+    EXPECT_TRUE(bout.on());
+}
+
+TEST(CounterFight, LastsSixSecondsFromTheFirstTapAndStartsAgainFromNothing) {
+    Bout bout(saveAs(hamrik, 2), &Game::Fight7);
+    bout.session().frame(60);
+    bout.hit(19);
+    bout.expectTimeOutAfter(6);
+    EXPECT_EQ(bout.close(), "Map2");
+
+    bout.reopen();
+    EXPECT_TRUE(bout.shows("0/20"));
+    bout.hit(1);
+    bout.session().frame(2);
+    bout.hit(24);
+    bout.expectTimeOutAfter(4);
+    EXPECT_TRUE(bout.shows("25/20"));
+    EXPECT_EQ(bout.close(), "grenmor_wall2");
+}
+
+TEST(CounterFight, TwoButtonsShareOneCountdownButNotTheirTaps) {
+    for (const auto& [first, second] : {std::pair{"Click", "Click2"}, std::pair{"Click2", "Click"}}) {
+        Bout bout(saveAs(pello, 10), &Game::Fight10);
+        bout.hit(15, first);
+        bout.session().frame(2);
+        bout.hit(9, second);
+        bout.expectTimeOutAfter(4);
+        EXPECT_THAT(bout.player().texts(), testing::IsSupersetOf({"15/10", "9/10"}));
+        EXPECT_EQ(bout.close(), "Map4");
+    }
+}
+
+TEST(Fight, EveryFingerCountsOnceAsItComesDown) {
+    Bout bout(saveAs(hamrik, 2), &Game::Fight7);
+    scene::Scene& scene = bout.session().scene();
+    const scene::Vec2 pad = bout.target();
+    scene.press(0, pad);
+    scene.press(1, pad);
+    bout.session().frame(0.1F);
+    EXPECT_TRUE(bout.shows("2/20"));
+    scene.release(0, pad);
+    scene.release(1, pad);
+    bout.session().frame(0.1F);
+    EXPECT_TRUE(bout.shows("2/20"));
+
+    Bout duel(saveAs(tovan, 10), &Game::Fight4);
+    const scene::Vec2 first = duel.target();
+    duel.session().scene().press(0, first);
+    EXPECT_NE(duel.target(), first);
+}
+
+TEST(Fight, TheSwordTakesNoTapUntilItHasSlidIn) {
+    Bout bout(saveAs(tovan, 10), &Game::Fight4);
+    EXPECT_FALSE(bout.canTap("Fight4Result"));
+    bout.hit(6);
+    bout.player().wait(0.65);
+    EXPECT_FALSE(bout.canTap("Fight4Result"));
+    bout.player().wait(0.1);
+    EXPECT_TRUE(bout.canTap("Fight4Result"));
+}
+
+} // namespace
+} // namespace tests
