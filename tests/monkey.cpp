@@ -65,10 +65,9 @@ void Monkey::checkWayOn() {
     lastSight_ = std::move(sight);
     require(tapsWithoutChange_ < patience, "there is no way on");
     if (chance(0.02)) {
-        play_.player().settle();
-        if (play_.player().buttons().empty())
-            play_.player().wait(0.1); // A lost card game takes a frame or two to show its result.
-        play_.player().settle();
+        // A card game whose time has just run out needs a frame or two to show its result.
+        for (int wait = 0; wait < 3 && play_.player().buttons().empty(); ++wait)
+            play_.player().settle();
         require(!play_.player().buttons().empty(), "nothing takes a tap");
     }
 }

@@ -49,8 +49,7 @@ QImage sheetOf(const QList<QImage>& images, QSize cell, int columns) {
     sheet.fill(QColor::fromRgb(stage::theme::haze.rgb));
     QPainter painter(&sheet);
     for (int index = 0; const QImage& image : images) {
-        painter.drawImage(index % columns * pitch.width() + 4, index / columns * pitch.height() + 4,
-                          image.scaled(cell, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        painter.drawImage(index % columns * pitch.width() + 4, index / columns * pitch.height() + 4, image);
         ++index;
     }
     return sheet;
@@ -64,16 +63,17 @@ void drawScreens(const QDir& folder, game::Language language, QSize size) {
 
 void drawCutscenes(const QDir& folder, QSize size) {
     Studio studio(size);
+    const QSize thumbnail = size * 0.375;
     studio.session.scene().camera().position = game::grid::videoPlace;
     for (const auto& [name, video] : studio.session.game().ui.videos) {
         video->play();
         QList<QImage> frames;
         for (int frame = 0; frame < stripFrames; ++frame) {
             studio.session.frame(video->length() / stripFrames);
-            frames << studio.photograph();
+            frames << studio.photograph().scaled(thumbnail, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         }
         video->stop();
-        save(sheetOf(frames, size * 0.375, 4), folder, QString::fromStdString(name));
+        save(sheetOf(frames, thumbnail, 4), folder, QString::fromStdString(name));
     }
 }
 

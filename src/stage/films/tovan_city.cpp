@@ -4,32 +4,593 @@
 namespace stage::films {
 namespace {
 
+/// A titan's blow at the height of another's head.
+constexpr Pose punch{24, 0, {-55, -10}, {112, 116}, {-30, -28}, {36, 0}};
+/// A titan brings its far hand to its mouth.
+constexpr Pose hoist{-4, 14, {-16, 6}, {55, 178}, {-10, -4}, {14, 0}};
+
+Emitter burst(const Particle& particle, Vec2 at, float time, float scale) {
+    return {.particle = particle, .at = at, .area = {60, 20}, .scale = scale, .from = time, .burst = true};
+}
+
+Emitter steamFrom(Vec2 at, float time) {
+    return {.particle = fx::steam, .at = at, .area = {260, 30}, .wind = {20, 50}, .from = time, .behind = true};
+}
+
+Emitter gasTrail(float from, float until) {
+    return {.particle = fx::gas, .count = 12, .from = from, .until = until, .behind = true};
+}
+
+Emitter embers() {
+    return {.particle = fx::embers, .at = {0, -120}, .area = {1300, 300}, .wind = {-70, 30}, .count = 12};
+}
+
+/// Head and shoulders only, for moments when what the hands hold would look too calm.
+Actor tightFace(std::string_view drawing, float x, float facing) {
+    return {.drawing = drawing,
+            .layer = Layer::screen,
+            .keys = {{.x = x, .y = -320, .scale = 2.1F, .facing = facing}, {.time = 1.6F, .y = -340, .scale = 2.2F}}};
+}
+
+Shot closeUp(std::string_view place, const Actor& portrait, float length) {
+    return {.place = place,
+            .length = length,
+            .mood = mood::gloom,
+            .camera = {{.x = -60, .zoom = 1.4F}, {.time = length, .x = 40, .zoom = 1.5F}},
+            .actors = {portrait},
+            .emitters = {embers()}};
+}
+
 Film tovanWinTitan() {
-    return {"tovan_win_titan", {{.place = "places/street"}}};
+    const Shot dodge{
+        .place = "places/street",
+        .length = 3,
+        .opening = Opening::fade,
+        .camera = {{.x = -50, .y = 10, .zoom = 1.1F}, {.time = 3, .x = 30, .y = 0, .zoom = 1.05F}},
+        .actors = {{.drawing = "titans/city0",
+                    .keys = {{.x = 380, .y = ground, .scale = 0.68F, .facing = -1},
+                             {.time = 1.3F, .x = 230, .ease = Ease::linear}},
+                    .acts = {{0, pose::lumber}, {1.2F, pose::reachDown, 0.5F}}},
+                   {.drawing = "figures/tovan",
+                    .outfit = {.blade = true},
+                    .keys = {{.x = -560, .y = ground, .scale = 0.62F},
+                             {.time = 1.3F, .x = -170, .y = ground, .ease = Ease::linear},
+                             {.time = 2.9F, .x = 560, .y = 130, .arc = 190, .ease = Ease::linear}},
+                    .acts = {{0, pose::run}, {1.1F, pose::crouch, 0.1F}, {1.3F, pose::leap, 0.15F}, {1.9F, pose::fly}},
+                    .lines = {{.anchor = {420, 380}, .from = 1.2F, .until = 2.5F}},
+                    .trail = gasTrail(1.3F, 3)}},
+        .emitters = {embers(), burst(fx::dust, {-130, -240}, 1.7F, 1)},
+        .shakes = {{.time = 1.7F, .strength = 12}},
+    };
+
+    const Shot aim = closeUp("places/street", face("cast/tovan_speaking", 170, -1), 1.3F);
+
+    const Shot cut{
+        .place = "places/street",
+        .length = 2.6F,
+        .camera = {{.x = 100, .y = 60, .zoom = 1.3F}, {.time = 2.6F, .x = -30, .y = 40, .zoom = 1.15F}},
+        .actors = {{.drawing = "titans/city0",
+                    .keys = {{.x = 0, .y = -1020, .scale = 1.45F, .facing = -1}},
+                    .acts = {{0, pose::idle}, {1.25F, pose::stagger, 0.5F}}},
+                   {.drawing = "figures/tovan",
+                    .outfit = {.blade = true},
+                    .keys = {{.x = 640, .y = 100, .scale = 0.75F, .facing = -1},
+                             {.time = 1.1F, .x = 70, .y = -50, .ease = Ease::linear},
+                             {.time = 1.35F, .x = 50, .y = -55, .ease = Ease::linear},
+                             {.time = 2.6F, .x = -620, .y = -90, .arc = 150, .ease = Ease::linear}},
+                    .acts = {{0, pose::fly}, {0.4F, pose::windUp, 0.4F}, {1, pose::slash, 0.1F}, {1.7F, pose::fly}},
+                    .lines = {{.anchor = {-20, 0}, .from = 0, .until = 1}},
+                    .trail = gasTrail(0, 2.6F)}},
+        .emitters = {burst(fx::sparks, {-45, 20}, 1.1F, 1.4F), steamFrom({40, 40}, 1.4F)},
+        .shakes = {{.time = 1.1F, .strength = 18}},
+        .flashes = {{.time = 1.1F, .length = 0.2F}},
+    };
+
+    const Shot felled{
+        .place = "places/street",
+        .length = 4,
+        .camera = {{.x = 0, .y = 0, .zoom = 1.05F}, {.time = 4, .x = -70, .y = -70, .zoom = 1.3F}},
+        .actors =
+            {{.drawing = "titans/city0",
+              .keys = {{.x = 290, .y = ground, .scale = 0.68F, .facing = -1}},
+              .acts = {{0, pose::stagger}, {0.3F, pose::crumble, 0.6F}, {1.2F, pose::prone, 0.5F}}},
+             {.drawing = "figures/tovan",
+              .outfit = {.blade = true},
+              .keys = {{.x = -60, .y = 150, .scale = 0.6F, .facing = -1},
+                       {.time = 0.8F, .x = -340, .y = -290, .scale = 0.95F, .ease = Ease::linear},
+                       {.time = 2.2F, .facing = 1}},
+              .acts = {{0, pose::leap}, {0.7F, pose::crouch, 0.12F}, {1.9F, pose::stand}, {2.4F, pose::rally, 0.4F}}}},
+        .emitters = {burst(fx::dust, {200, -260}, 1.7F, 1), steamFrom({260, -170}, 1.2F), embers()},
+        .shakes = {{.time = 0.9F, .strength = 8}, {.time = 1.7F, .strength = 16}},
+    };
+
+    return {"tovan_win_titan", {dodge, aim, cut, felled}};
 }
 
 Film tovanLoseTitan() {
-    return {"tovan_lose_titan", {{.place = "places/street"}}};
+    const Shot charge{
+        .place = "places/street",
+        .length = 2.4F,
+        .opening = Opening::fade,
+        .camera = {{.x = 40, .y = 0, .zoom = 1.05F}, {.time = 2.4F, .x = 0, .y = 30, .zoom = 1.12F}},
+        .actors = {{.drawing = "titans/city0",
+                    .keys = {{.x = -360, .y = ground, .scale = 0.68F}, {.time = 2.4F, .x = -200, .ease = Ease::linear}},
+                    .acts = {{0, pose::lumber}, {1.6F, pose::rearBack, 0.7F}}},
+                   {.drawing = "figures/tovan",
+                    .outfit = {.blade = true},
+                    .keys = {{.x = 540, .y = ground, .scale = 0.7F, .facing = -1},
+                             {.time = 1.3F, .x = 340, .y = ground, .ease = Ease::linear},
+                             {.time = 2.4F, .x = 170, .y = 0, .ease = Ease::out}},
+                    .acts = {{0, pose::run}, {1.2F, pose::leap, 0.2F}},
+                    .lines = {{.anchor = {-140, 190}, .from = 1.1F, .until = 3}},
+                    .trail = gasTrail(1.3F, 3)}},
+        .emitters = {embers()},
+    };
+
+    const Shot swat{
+        .place = "places/street",
+        .length = 1.8F,
+        .mood = mood::danger,
+        .camera = {{.x = -60, .y = 60, .zoom = 1.3F}, {.time = 1.8F, .x = 110, .y = 40, .zoom = 1.25F}},
+        .actors = {{.drawing = "titans/city0",
+                    .keys = {{.x = -380, .y = -720, .scale = 1.2F}},
+                    .acts = {{0, pose::rearBack}, {0.65F, pose::swipe, 0.15F}}},
+                   {.drawing = "figures/tovan",
+                    .outfit = {.blade = true},
+                    .keys = {{.x = 480, .y = -120, .scale = 0.75F, .facing = -1},
+                             {.time = 0.8F, .x = 220, .y = -90, .rotation = 0, .ease = Ease::linear},
+                             {.time = 1.8F, .x = 820, .y = -20, .rotation = -150, .arc = 70, .ease = Ease::linear}},
+                    .acts = {{0, pose::fly}, {0.3F, pose::windUp}, {0.8F, pose::fall, 0.1F}},
+                    .trail = gasTrail(0, 0.8F)}},
+        .emitters = {burst(fx::sparks, {210, 60}, 0.8F, 1.3F)},
+        .shakes = {{.time = 0.8F, .strength = 22}},
+        .flashes = {{.time = 0.8F, .length = 0.2F}},
+    };
+
+    const Shot crash{
+        .place = "places/street",
+        .length = 2.6F,
+        .camera = {{.x = 100, .y = 20, .zoom = 1.4F}, {.time = 2.6F, .x = 250, .y = -90, .zoom = 1.45F}},
+        .actors = {{.drawing = "figures/tovan",
+                    .outfit = {.blade = true},
+                    .keys = {{.x = -250, .y = 90, .scale = 0.75F, .rotation = 0, .facing = -1},
+                             {.time = 0.8F, .x = 330, .y = -140, .rotation = -50, .arc = 70, .ease = Ease::linear},
+                             {.time = 1.15F, .x = 310, .y = ground, .rotation = 0, .ease = Ease::linear}},
+                    .acts = {{0, pose::fall}, {1, pose::lie, 0.15F}}},
+                   {.drawing = "fx/awning",
+                    .keys = {{.x = 350, .y = -60, .scale = 1},
+                             {.time = 0.8F, .x = 350, .y = -60, .rotation = 0},
+                             {.time = 1.4F, .x = 560, .y = -220, .rotation = -30, .ease = Ease::out}}}},
+        .emitters = {burst(fx::clay, {350, -50}, 0.8F, 1), burst(fx::dust, {380, -260}, 1.15F, 0.5F)},
+        .shakes = {{.time = 0.8F, .strength = 10}, {.time = 1.15F, .strength = 16}},
+    };
+
+    const Shot dazed = closeUp("places/street", tightFace("cast/tovan_speaking", 160, -1), 1.4F);
+
+    const Shot looming{
+        .place = "places/street",
+        .length = 2.8F,
+        .mood = mood::danger,
+        .camera = {{.x = 140, .y = -50, .zoom = 1.25F}, {.time = 2.8F, .x = 90, .y = -40, .zoom = 1.22F}},
+        .actors = {{.drawing = "titans/city0",
+                    .keys = {{.x = -340, .y = ground, .scale = 0.68F}, {.time = 2, .x = -170, .ease = Ease::linear}},
+                    .acts = {{0, pose::lumber}, {1.8F, pose::reachDown, 0.8F}}},
+                   {.drawing = "fx/awning", .keys = {{.x = 560, .y = -220, .scale = 1, .rotation = -30}}},
+                   {.drawing = "figures/tovan",
+                    .keys = {{.x = 300, .y = ground, .scale = 0.9F, .facing = -1}},
+                    .acts = {{0, pose::lie}, {0.6F, pose::sit, 0.9F}}}},
+        .emitters = {embers()},
+    };
+
+    return {"tovan_lose_titan", {charge, swat, crash, dazed, looming}};
 }
 
 Film tovanRoof() {
-    return {"tovan_roof", {{.place = "places/roofs"}}};
+    const Shot crossing{
+        .place = "places/roofs",
+        .length = 3,
+        .opening = Opening::fade,
+        .camera = {{.x = -170, .y = -60, .zoom = 1.3F}, {.time = 3, .x = 170, .y = -50, .zoom = 1.3F}},
+        .actors = {{.drawing = "figures/cadet",
+                    .outfit = {.blade = true},
+                    .keys = {{.x = -820, .y = ground, .scale = 0.7F},
+                             {.time = 2, .x = -220, .y = ground, .ease = Ease::linear},
+                             {.time = 2.7F, .x = -10, .y = ground, .arc = 110, .ease = Ease::linear},
+                             {.time = 3, .x = 80, .ease = Ease::linear}},
+                    .acts = {{0, pose::run}, {2, pose::leap, 0.15F}, {2.6F, pose::run, 0.15F}}},
+                   {.drawing = "figures/pello",
+                    .outfit = {.blade = true},
+                    .keys = {{.x = -640, .y = ground, .scale = 0.7F},
+                             {.time = 1.4F, .x = -220, .y = ground, .ease = Ease::linear},
+                             {.time = 2.1F, .x = -10, .y = ground, .arc = 110, .ease = Ease::linear},
+                             {.time = 3, .x = 260, .ease = Ease::linear}},
+                    .acts = {{0, pose::run}, {1.4F, pose::leap, 0.15F}, {2, pose::run, 0.15F}}},
+                   {.drawing = "figures/tovan",
+                    .outfit = {.blade = true},
+                    .keys = {{.x = -450, .y = ground, .scale = 0.7F},
+                             {.time = 0.8F, .x = -210, .y = ground, .ease = Ease::linear},
+                             {.time = 1.5F, .x = 0, .y = ground, .arc = 110, .ease = Ease::linear},
+                             {.time = 3, .x = 450, .ease = Ease::linear}},
+                    .acts = {{0, pose::run}, {0.8F, pose::leap, 0.15F}, {1.4F, pose::run, 0.15F}}}},
+        .emitters = {{.particle = fx::birds,
+                      .layer = Layer::far,
+                      .at = {0, 150},
+                      .area = {400, 120},
+                      .wind = {-130, 30},
+                      .count = 5}},
+    };
+
+    const Shot ambush{
+        .place = "places/roofs",
+        .length = 3,
+        .mood = mood::danger,
+        .camera = {{.x = 100, .y = -30, .zoom = 1.2F}, {.time = 3, .x = -40, .y = 0, .zoom = 1.1F}},
+        .actors =
+            {{.drawing = "titans/city2",
+              .keys = {{.x = 520, .y = -1400, .scale = 1.2F, .facing = -1},
+                       {.time = 0.7F, .y = -760, .ease = Ease::out}},
+              .acts = {{0, pose::roar}, {0.9F, pose::rearBack, 0.3F}, {1.4F, punch, 0.15F}, {2.2F, pose::ready, 0.6F}}},
+             {.drawing = "figures/pello",
+              .keys = {{.x = -520, .y = ground, .scale = 0.65F}, {.time = 0.7F, .x = -300, .ease = Ease::out}},
+              .acts = {{0, pose::run}, {0.5F, pose::recoil}, {1.7F, pose::cower}}},
+             {.drawing = "figures/tovan",
+              .outfit = {.blade = true},
+              .keys = {{.x = -340, .y = ground, .scale = 0.65F},
+                       {.time = 0.9F, .x = -170, .y = ground},
+                       {.time = 1.55F, .x = -150, .y = -90, .ease = Ease::out},
+                       {.time = 2.3F, .x = -470, .y = ground, .arc = 110, .ease = Ease::linear}},
+              .acts = {{0, pose::run}, {0.8F, pose::windUp}, {1.55F, pose::fall, 0.1F}, {2.2F, pose::lie, 0.15F}}}},
+        .emitters = {burst(fx::clay, {400, -220}, 0.2F, 1.3F), burst(fx::sparks, {-150, 10}, 1.55F, 1),
+                     burst(fx::dust, {-470, -250}, 2.3F, 0.5F)},
+        .shakes = {{.time = 0.2F, .strength = 16}, {.time = 1.55F, .strength = 20}},
+        .flashes = {{.time = 1.55F, .length = 0.2F}},
+    };
+
+    const Shot terror = closeUp("places/roofs", tightFace("cast/pello_speaking", -150, 1), 1.3F);
+
+    const Shot seized{
+        .place = "places/roofs",
+        .length = 4,
+        .mood = mood::danger,
+        .camera = {{.x = -60, .y = -60, .zoom = 1.25F}, {.time = 4, .x = 0, .y = 0, .zoom = 1.08F}},
+        .actors = {{.drawing = "titans/city2",
+                    .keys = {{.x = 800, .y = -790, .scale = 1.2F, .facing = -1},
+                             {.time = 0.9F, .x = 570},
+                             {.time = 1.2F, .x = 570},
+                             {.time = 2.8F, .x = 572, .y = -810}},
+                    .acts = {{0, pose::idle}, {0.1F, pose::reach, 0.8F}, {1.2F, pose::lift, 1.6F}}},
+                   {.drawing = "figures/tovan",
+                    .keys = {{.x = -400, .y = ground, .scale = 0.85F}},
+                    .acts = {{0, pose::prone}}},
+                   {.drawing = "figures/pello",
+                    .keys = {{.x = -150, .y = ground, .scale = 0.75F},
+                             {.time = 1.2F, .x = -150, .y = ground},
+                             {.time = 2.8F, .x = 50, .y = 0}},
+                    .acts = {{0, pose::cower}, {0.9F, pose::struggle}}}},
+        .emitters = {burst(fx::clay, {-150, -250}, 0.9F, 0.6F)},
+        .shakes = {{.time = 0.9F, .strength = 10}},
+    };
+
+    return {"tovan_roof", {crossing, ambush, terror, seized}};
 }
 
 Film tovanFightRoof() {
-    return {"tovan_fight_roof", {{.place = "places/roofs"}}};
+    const Shot peril{
+        .place = "places/roofs",
+        .length = 2,
+        .opening = Opening::fade,
+        .mood = mood::danger,
+        .camera = {{.x = 200, .y = 70, .zoom = 1.45F}, {.time = 2, .x = 120, .y = 40, .zoom = 1.3F}},
+        .actors = {{.drawing = "titans/city2",
+                    .keys = {{.x = 572, .y = -810, .scale = 1.2F, .facing = -1}},
+                    .acts = {{0, pose::lift}}},
+                   {.drawing = "figures/pello",
+                    .keys = {{.x = 50, .y = 0, .scale = 0.75F}},
+                    .acts = {{0, pose::struggle}}}},
+    };
+
+    const Shot rising{
+        .place = "places/roofs",
+        .length = 3.6F,
+        .mood = mood::gloom.at(0.15F),
+        .camera = {{.x = -180, .y = -120, .zoom = 1.55F}, {.time = 3.6F, .x = -130, .y = -80, .zoom = 1.4F}},
+        .actors = {{.drawing = "figures/tovan",
+                    .outfit = {.blade = true},
+                    .keys = {{.x = -200, .y = ground, .scale = 1.15F}},
+                    .acts = {{0, pose::prone},
+                             {0.4F, pose::crumble, 0.7F},
+                             {1.3F, pose::kneel, 0.5F},
+                             {2.1F, pose::bowed, 0.6F},
+                             {2.9F, pose::ready, 0.35F}}}},
+        .emitters = {embers()},
+    };
+
+    const Shot resolve = closeUp("places/roofs", face("cast/tovan_speaking", -150, 1), 1.4F);
+
+    const Shot launch{
+        .place = "places/roofs",
+        .length = 1.6F,
+        .camera = {{.x = -200, .y = -80, .zoom = 1.4F}, {.time = 1.6F, .x = 100, .y = 30, .zoom = 1.3F}},
+        .actors = {{.drawing = "figures/tovan",
+                    .outfit = {.blade = true},
+                    .keys = {{.x = -540, .y = ground, .scale = 0.9F},
+                             {.time = 0.7F, .x = -280, .y = ground, .ease = Ease::linear},
+                             {.time = 1.6F, .x = 520, .y = 40, .ease = Ease::linear}},
+                    .acts = {{0, pose::run}, {0.5F, pose::crouch, 0.12F}, {0.7F, pose::fly, 0.15F}},
+                    .lines = {{.anchor = {900, 380}, .from = 0.5F, .until = 2}},
+                    .trail = gasTrail(0.7F, 2)}},
+        .emitters = {burst(fx::clay, {-280, -250}, 0.7F, 0.6F)},
+        .shakes = {{.time = 0.7F, .strength = 8}},
+    };
+
+    const Shot flight{
+        .place = "places/roofs",
+        .length = 2.6F,
+        .mood = mood::danger,
+        .camera = {{.x = -120, .y = 0, .zoom = 1.2F}, {.time = 2.6F, .x = 60, .y = 50, .zoom = 1.25F}},
+        .actors = {{.drawing = "titans/city2",
+                    .keys = {{.x = 572, .y = -810, .scale = 1.2F, .facing = -1}},
+                    .acts = {{0, pose::lift}}},
+                   {.drawing = "figures/pello",
+                    .keys = {{.x = 50, .y = 0, .scale = 0.75F}},
+                    .acts = {{0, pose::struggle}}},
+                   {.drawing = "figures/tovan",
+                    .outfit = {.blade = true},
+                    .keys = {{.x = -760, .y = ground, .scale = 0.7F},
+                             {.time = 2.6F, .x = -190, .y = -10, .scale = 0.8F, .arc = -50, .ease = Ease::out}},
+                    .acts = {{0, pose::fly}},
+                    .lines = {{.anchor = {330, -60}, .from = 0, .until = 3}},
+                    .trail = gasTrail(0, 3)}},
+        .emitters = {{.particle = fx::speed, .layer = Layer::screen, .count = 2, .until = 1.4F}},
+    };
+
+    return {"tovan_fight_roof", {peril, rising, resolve, launch, flight}};
 }
 
 Film tovanWinRoof() {
-    return {"tovan_win_roof", {{.place = "places/roofs"}}};
+    const Shot rescue{
+        .place = "places/roofs",
+        .length = 3.6F,
+        .opening = Opening::fade,
+        .camera = {{.x = 120, .y = 50, .zoom = 1.3F}, {.time = 3.6F, .x = -40, .y = 10, .zoom = 1.12F}},
+        .actors = {{.drawing = "titans/city2",
+                    .keys = {{.x = 572, .y = -810, .scale = 1.2F, .facing = -1}},
+                    .acts = {{0, pose::lift}}},
+                   {.drawing = "figures/pello",
+                    .keys = {{.x = 50, .y = 0, .scale = 0.75F, .facing = -1},
+                             {.time = 1.5F, .x = 50, .y = 10},
+                             {.time = 1.9F, .x = -70, .y = 40, .rotation = 0},
+                             {.time = 3.3F, .x = -720, .y = -220, .rotation = 40, .arc = 110, .ease = Ease::linear}},
+                    .acts = {{0, pose::struggle}, {1.7F, pose::fall}}},
+                   {.drawing = "figures/tovan",
+                    .keys = {{.x = -600, .y = -120, .scale = 0.7F, .facing = 1},
+                             {.time = 0.9F, .x = -35, .y = 10, .ease = Ease::out},
+                             {.time = 1.5F, .x = -35, .y = 10},
+                             {.time = 1.9F, .x = 50, .y = 5, .facing = -1}},
+                    .acts = {{0, pose::fly},
+                             {0.7F, pose::offer},
+                             {1.5F, pose::rearBack, 0.2F},
+                             {1.85F, pose::thrust, 0.12F},
+                             {2.6F, pose::struggle}},
+                    .lines = {{.anchor = {330, -60}, .from = 0, .until = 0.9F}},
+                    .trail = gasTrail(0, 0.9F)}},
+        .emitters = {burst(fx::sparks, {60, 110}, 1.5F, 0.8F)},
+        .shakes = {{.time = 1.5F, .strength = 10}, {.time = 2.6F, .strength = 12}},
+    };
+
+    const Shot landing{
+        .place = "places/roofs",
+        .length = 1.8F,
+        .camera = {{.x = -60, .y = -60, .zoom = 1.45F}, {.time = 1.8F, .x = -200, .y = -100, .zoom = 1.5F}},
+        .actors = {{.drawing = "figures/pello",
+                    .keys = {{.x = 200, .y = 60, .scale = 1, .facing = -1},
+                             {.time = 0.6F, .x = -150, .y = ground, .ease = Ease::linear},
+                             {.time = 1, .x = -260, .ease = Ease::out},
+                             {.time = 1.3F, .facing = 1}},
+                    .acts = {{0, pose::fall}, {0.5F, pose::prone, 0.15F}, {1.1F, pose::kneel, 0.4F}}}},
+        .emitters = {burst(fx::dust, {-150, -250}, 0.6F, 1)},
+        .shakes = {{.time = 0.6F, .strength = 10}},
+    };
+
+    const Shot farewell = closeUp("places/roofs", face("cast/tovan_listening", 150, -1), 1.6F);
+
+    const Shot taken{
+        .place = "places/roofs",
+        .length = 2.6F,
+        .mood = mood::danger,
+        .camera = {{.x = 130, .y = 50, .zoom = 1.35F}, {.time = 2.6F, .x = 230, .y = 50, .zoom = 1.55F}},
+        .actors = {{.drawing = "titans/city2",
+                    .keys = {{.x = 572, .y = -810, .scale = 1.2F, .facing = -1}},
+                    .acts = {{0, pose::lift}, {0.4F, hoist, 1.3F}, {2, pose::bowed, 0.4F}}},
+                   {.drawing = "figures/tovan",
+                    .keys = {{.x = 50, .y = 5, .scale = 0.7F, .facing = -1},
+                             {.time = 0.4F, .x = 50, .y = 5, .rotation = 0},
+                             {.time = 1.7F, .x = 235, .y = -20, .scale = 0.7F, .rotation = 0},
+                             {.time = 1.9F, .opacity = 1},
+                             {.time = 2.05F, .x = 340, .y = -70, .scale = 0.4F, .opacity = 0}},
+                    .acts = {{0, pose::struggle}, {1.2F, pose::reach}}}},
+        .emitters = {burst(fx::blast, {290, -30}, 1.85F, 0.5F)},
+        .shakes = {{.time = 2, .strength = 20}},
+        .flashes = {{.time = 2, .length = 0.2F}},
+    };
+
+    const Shot grief = closeUp("places/roofs", tightFace("cast/pello_speaking", -150, 1), 1.4F);
+
+    const Shot alone{
+        .place = "places/roofs",
+        .length = 2.8F,
+        .opening = Opening::fade,
+        .mood = mood::gloom.at(0.15F),
+        .camera = {{.x = -130, .y = -90, .zoom = 1.45F}, {.time = 2.8F, .x = -20, .y = -20, .zoom = 1.12F}},
+        .actors = {{.drawing = "titans/city2",
+                    .layer = Layer::mid,
+                    .keys = {{.x = 130, .y = -480, .scale = 0.8F},
+                             {.time = 2.8F, .x = 290, .y = -500, .scale = 0.72F, .ease = Ease::linear}},
+                    .acts = {{0, pose::lumber}}},
+                   {.drawing = "figures/blade",
+                    .keys = {{.x = -20, .y = 200, .scale = 0.9F, .rotation = 400},
+                             {.time = 0.7F, .x = -40, .y = -215, .rotation = -70, .ease = Ease::linear}}},
+                   {.drawing = "figures/pello",
+                    .keys = {{.x = -220, .y = ground, .scale = 0.9F}},
+                    .acts = {{0, pose::reach}, {1, pose::kneel, 0.7F}}}},
+        .emitters = {burst(fx::sparks, {-30, -255}, 0.7F, 0.4F)},
+    };
+
+    return {"tovan_win_roof", {rescue, landing, farewell, taken, grief, alone}};
 }
 
 Film pelloHead() {
-    return {"pello_head", {{.place = "places/headquarters"}}};
+    const Shot siege{
+        .place = "places/headquarters",
+        .length = 3,
+        .opening = Opening::fade,
+        .camera = {{.x = 0, .y = 0, .zoom = 1.03F}, {.time = 3, .x = 0, .y = 0, .zoom = 1.2F}},
+        .actors = {{.drawing = "titans/headquarters",
+                    .keys = {{.x = -560, .y = ground, .scale = 0.58F}, {.time = 1.6F, .x = -350, .ease = Ease::linear}},
+                    .acts = {{0, pose::lumber}, {1.4F, pose::rearBack, 0.4F}, {2, punch, 0.15F}}},
+                   {.drawing = "titans/headquarters",
+                    .keys = {{.x = 650, .y = ground, .scale = 0.62F, .facing = -1},
+                             {.time = 2, .x = 420, .ease = Ease::linear}},
+                    .acts = {{0, pose::lumber}, {1.9F, pose::rearBack, 0.3F}, {2.4F, punch, 0.15F}}}},
+        .emitters = {burst(fx::rubble, {-20, 120}, 2.15F, 1), burst(fx::rubble, {70, 150}, 2.55F, 1),
+                     burst(fx::dust, {0, 110}, 2.15F, 1)},
+        .shakes = {{.time = 2.15F, .strength = 14}, {.time = 2.55F, .strength = 14}},
+    };
+
+    const Shot breakIn{
+        .place = "places/headquarters_hall",
+        .length = 3.2F,
+        .mood = mood::danger,
+        .camera = {{.x = 0, .y = 20, .zoom = 1.4F}, {.time = 3.2F, .x = 0, .y = -20, .zoom = 1.15F}},
+        .actors = {{.drawing = "titans/headquarters",
+                    .layer = Layer::far,
+                    .keys = {{.x = 170, .y = -1300, .scale = 1.4F, .facing = -1},
+                             {.time = 0.7F, .y = -940, .ease = Ease::out}},
+                    .acts = {{0, pose::idle}}},
+                   {.drawing = "figures/cadet",
+                    .keys = {{.x = 170, .y = ground, .scale = 0.8F, .facing = -1},
+                             {.time = 1.2F, .x = 190, .facing = 1},
+                             {.time = 3.2F, .x = 800, .ease = Ease::linear}},
+                    .acts = {{0, pose::lookUp}, {0.7F, pose::recoil}, {1.2F, pose::run}}},
+                   {.drawing = "figures/pello",
+                    .keys = {{.x = -150, .y = ground, .scale = 0.85F},
+                             {.time = 0.9F, .x = -150, .y = ground},
+                             {.time = 1.5F, .x = -340, .y = ground, .arc = 60, .ease = Ease::out}},
+                    .acts = {{0, pose::lookUp}, {0.9F, pose::fall}, {1.4F, pose::sit}, {2.1F, pose::cower}}}},
+        .emitters = {burst(fx::rubble, {0, 150}, 0.9F, 1.4F), burst(fx::dust, {0, -140}, 0.9F, 0.8F)},
+        .shakes = {{.time = 0.9F, .strength = 22}},
+        .flashes = {{.time = 0.9F, .length = 0.2F}},
+    };
+
+    const Shot dread = closeUp("places/headquarters_hall", tightFace("cast/pello_speaking", -150, 1), 1.4F);
+
+    const Shot newcomer = closeUp("places/headquarters", face("cast/brul_titan_speaking", -120, 1), 1.5F);
+
+    const Shot challenge{
+        .place = "places/headquarters",
+        .length = 3.2F,
+        .camera = {{.x = -90, .y = 20, .zoom = 1.15F}, {.time = 3.2F, .x = 0, .y = 0, .zoom = 1.02F}},
+        .actors = {{.drawing = "titans/headquarters",
+                    .keys = {{.x = 330, .y = ground, .scale = 0.58F, .facing = -1}},
+                    .acts = {{0, pose::idle}, {1.7F, pose::recoil}}},
+                   {.drawing = "titans/brul",
+                    .keys = {{.x = -700, .y = -300, .scale = 0.68F}, {.time = 1.5F, .x = -270, .ease = Ease::out}},
+                    .acts = {{0, pose::run}, {1.2F, pose::ready}, {1.8F, pose::roar}}}},
+        .emitters = {burst(fx::dust, {-250, -270}, 1.3F, 1.4F), embers()},
+        .shakes = {{.time = 0.4F, .strength = 8}, {.time = 0.9F, .strength = 8}, {.time = 1.9F, .strength = 16}},
+    };
+
+    return {"pello_head", {siege, breakIn, dread, newcomer, challenge}};
 }
 
 Film pelloHead2() {
-    return {"pello_head2", {{.place = "places/headquarters_hall"}}};
+    const Shot firstBlow{
+        .place = "places/headquarters",
+        .length = 2.8F,
+        .opening = Opening::fade,
+        .camera = {{.x = -60, .y = 20, .zoom = 1.15F}, {.time = 2.8F, .x = 80, .y = 0, .zoom = 1.1F}},
+        .actors =
+            {{.drawing = "titans/headquarters",
+              .keys = {{.x = 330, .y = ground, .scale = 0.66F, .facing = -1},
+                       {.time = 1.1F, .x = 200, .ease = Ease::linear},
+                       {.time = 1.9F, .x = 290, .ease = Ease::out}},
+              .acts = {{0, pose::lumber}, {1.1F, pose::stagger, 0.1F}, {1.4F, pose::lie, 0.5F}}},
+             {.drawing = "titans/brul",
+              .keys = {{.x = -450, .y = ground, .scale = 0.7F}, {.time = 1.1F, .x = -270}},
+              .acts = {{0, pose::ready}, {0.4F, pose::rearBack, 0.4F}, {0.98F, punch, 0.12F}, {2, pose::ready, 0.5F}}}},
+        .emitters = {burst(fx::sparks, {130, 220}, 1.1F, 1.3F), burst(fx::dust, {520, -240}, 1.9F, 1.6F)},
+        .shakes = {{.time = 1.1F, .strength = 20}, {.time = 1.9F, .strength = 14}},
+        .flashes = {{.time = 1.1F, .length = 0.2F}},
+    };
+
+    const Shot watching{
+        .place = "places/headquarters_hall",
+        .length = 2.8F,
+        .camera = {{.x = 0, .y = -20, .zoom = 1.2F}, {.time = 2.8F, .x = 0, .y = 10, .zoom = 1.5F}},
+        .actors = {{.drawing = "titans/headquarters",
+                    .layer = Layer::far,
+                    .keys = {{.x = 120, .y = -190, .scale = 0.44F, .facing = -1},
+                             {.time = 1.4F, .x = 110},
+                             {.time = 2, .x = 170, .ease = Ease::out}},
+                    .acts = {{0, pose::ready}, {1.4F, pose::stagger, 0.1F}, {1.8F, pose::lie, 0.5F}}},
+                   {.drawing = "titans/brul",
+                    .layer = Layer::far,
+                    .keys = {{.x = -150, .y = -190, .scale = 0.45F}},
+                    .acts = {{0, pose::ready}, {0.7F, pose::rearBack, 0.4F}, {1.28F, punch, 0.12F}}},
+                   {.drawing = "figures/cadet",
+                    .keys = {{.x = 250, .y = ground, .scale = 0.85F, .facing = -1}},
+                    .acts = {{0, pose::cower}, {1.5F, pose::lookUp, 0.5F}}},
+                   {.drawing = "figures/pello",
+                    .keys = {{.x = -270, .y = ground, .scale = 0.85F}},
+                    .acts = {{0, pose::lookUp}, {1.5F, pose::point}}}},
+        .emitters = {burst(fx::sparks, {60, 150}, 1.4F, 0.5F)},
+        .shakes = {{.time = 1.4F, .strength = 8}},
+    };
+
+    const Shot wonder = closeUp("places/headquarters_hall", tightFace("cast/pello_listening", -150, 1), 1.5F);
+
+    const Shot lastBlow{
+        .place = "places/headquarters",
+        .length = 2,
+        .camera = {{.x = 0, .y = 20, .zoom = 1.1F}, {.time = 2, .x = -80, .y = 0, .zoom = 1.12F}},
+        .actors = {{.drawing = "titans/headquarters",
+                    .keys = {{.x = -340, .y = ground, .scale = 0.62F},
+                             {.time = 0.8F, .x = -130, .ease = Ease::linear},
+                             {.time = 1.6F, .x = -300, .ease = Ease::out}},
+                    .acts = {{0, pose::lumber}, {0.8F, pose::stagger, 0.1F}, {1.1F, pose::lie, 0.5F}}},
+                   {.drawing = "titans/brul",
+                    .keys = {{.x = 330, .y = -280, .scale = 0.68F, .facing = -1}, {.time = 0.8F, .x = 200}},
+                    .acts = {{0, pose::backSwing}, {0.65F, pose::kick, 0.15F}, {1.4F, pose::ready, 0.4F}}}},
+        .emitters = {burst(fx::sparks, {-110, 0}, 0.8F, 1.3F), burst(fx::dust, {-520, -240}, 1.6F, 1.6F)},
+        .shakes = {{.time = 0.8F, .strength = 20}, {.time = 1.6F, .strength = 14}},
+        .flashes = {{.time = 0.8F, .length = 0.2F}},
+    };
+
+    const Shot victor{
+        .place = "places/headquarters",
+        .length = 3,
+        .mood = mood::dawn,
+        .camera = {{.x = -40, .y = 70, .zoom = 1.3F}, {.time = 3, .x = 0, .y = 0, .zoom = 1.03F}},
+        .actors = {{.drawing = "titans/headquarters",
+                    .keys = {{.x = 330, .y = -190, .scale = 0.45F, .facing = -1}},
+                    .acts = {{0, pose::lie}}},
+                   {.drawing = "titans/headquarters",
+                    .keys = {{.x = 500, .y = -290, .scale = 0.55F, .facing = -1}},
+                    .acts = {{0, pose::prone}}},
+                   {.drawing = "titans/brul",
+                    .keys = {{.x = -90, .y = -280, .scale = 0.66F}},
+                    .acts = {{0, pose::ready}, {0.5F, pose::roar, 0.4F}}},
+                   {.drawing = "figures/cadet",
+                    .keys = {{.x = -520, .y = -310, .scale = 0.7F}},
+                    .acts = {{0, pose::lookUp}, {1.4F, pose::wave}}},
+                   {.drawing = "figures/pello",
+                    .keys = {{.x = -390, .y = -320, .scale = 0.72F}},
+                    .acts = {{0, pose::lookUp}}}},
+        .emitters = {steamFrom({450, -170}, -2), embers()},
+        .shakes = {{.time = 0.9F, .strength = 12}},
+    };
+
+    return {"pello_head2", {firstBlow, watching, wonder, lastBlow, victor}};
 }
 
 } // namespace

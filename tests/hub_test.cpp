@@ -1,0 +1,258 @@
+// The hub and the screens around it: panels, tasks, characters, collections, gift codes and links.
+#include "game/config.h"
+#include "tests/play.h"
+
+#include <fmt/format.h>
+
+namespace tests {
+namespace {
+
+using game::Who;
+
+std::string slotOf(int number) {
+    return fmt::format("Action1_character{}", number);
+}
+
+TEST(Hub, ChangesItsLanguageAtOnceAndKeepsIt) {
+    Play play(saveAs(pello, 0));
+    for (const auto& [button, tasks, name] : {std::tuple{"Setting_rus", "Задания", "Пелло Винск"},
+                                              {"Setting_portu", "Tarefas", "Pello Vinsk"},
+                                              {"Setting_spa", "Tareas", "Pello Vinsk"}}) {
+        play.tap(button);
+        EXPECT_TRUE(play.shows(tasks));
+        play.tap("Action1_choice");
+        EXPECT_TRUE(play.shows(name));
+        play.restart();
+        EXPECT_TRUE(play.shows(tasks));
+    }
+}
+
+TEST(Hub, PanelsLockWhileTheyMoveAndShieldWhatTheyCover) {
+    Play play(saveAs(pello, 0));
+    for (const auto& [panel, close, fillsScreen] : {std::tuple{"Action1_equip", "Action1_equip2", false},
+                                                    {"Action1_quest", "Action1_quest2", false},
+                                                    {"Action1_rest", "Action1_rest2", false},
+                                                    {"Action1_shop", "Action1_shop2", true},
+                                                    {"Action1_choice", "HandlerClose", true}}) {
+        ASSERT_TRUE(play.player().tap(panel));
+        EXPECT_FALSE(play.canTap("HandlerLeave")) << panel;
+        play.player().settle();
+        EXPECT_FALSE(play.canTap("Action14")) << panel;
+        EXPECT_EQ(play.canTap("HandlerLeave"), !fillsScreen) << panel;
+        EXPECT_EQ(play.canTap("Setting_rus"), !fillsScreen) << panel;
+        play.tap(close);
+        EXPECT_TRUE(play.canTap("Action14") && play.canTap("HandlerLeave") && !play.canTap(close)) << panel;
+    }
+}
+
+TEST(Hub, APopupDuringTheStoresOpeningDoesNotLockIt) {
+    Play play(saveAs(pello, 0));
+    ASSERT_TRUE(play.player().tap("Action1_shop") && play.player().tap("Action1_exchange"));
+    EXPECT_TRUE(play.shows("Not enough coins!"));
+    play.player().settle();
+    EXPECT_FALSE(play.shows("Not enough coins!"));
+    EXPECT_TRUE(play.canTap("Action1_shop2"));
+}
+
+TEST(Hub, ShowsTheEquipmentAndSkipsASlotOfNoKnownTier) {
+    Save save = saveAs(dravo, 1);
+    save.equip[dravo] = {200, 75, 150, 100};
+    Play play(save);
+    play.tap("Action1_equip");
+    EXPECT_THAT(play.player().texts(),
+                testing::IsSupersetOf({"[+200]\n[Scout's blade]", "[+150]\n[Vanguard's scabbard]", "[+100]\n[Vulcan]",
+                                       "Character power: 525"}));
+    EXPECT_THAT(play.player().pictures(),
+                testing::IsSupersetOf({"places/captain_room", "items/blade3", "items/scabbard2", "items/mount1"}));
+    EXPECT_FALSE(play.showsPicture("items/gear0"));
+}
+
+/// The task line on opening the panel with these counters.
+std::string taskOf(Who who, int progress, std::initializer_list<std::pair<Who, int>> others = {},
+                   bool grenmor = false) {
+    Play play(saveAs(pello, 0));
+    Game& game = play.game();
+    game.player = who;
+    game.quest[who] = progress;
+    for (const auto& [other, value] : others)
+        game.quest[other] = value;
+    game.open[grenmor_titan] = grenmor;
+    play.tap("Action1_quest");
+    return game.ui.text_quest_action1.at(1)->text();
+}
+
+constexpr const char* none = "has no quests yet";
+
+TEST(Tasks, NameWhatEachCharacterHasToDoNext) {
+    const std::map<Who, std::vector<std::string>> keywords{
+        {tovan,
+         {"", "", "", "", "", none, "walls.\n\n(Unlock character: Dravo Durnow)", "others on the wall", "grenmor",
+          "Selra", "city", "city", "Pello", none, ""}},
+        {pello,
+         {"class room", "training field", none, "guard", none, "others in the dining room", none, "city", none, none,
+          "headquarters", ""}},
+        {selra,
+         {"class room", none, "[Complete the tutorial]", none, "city", none, "Tovan and Pello", "square", none, ""}},
+        {bretta, {"training field", "dining room", none, none, none, "near the wall", none, ""}},
+        {tamsk, {"dining room", "exam", "training field", none, "near the wall", none, ""}},
+        {marrek, {"training field", none, none, "near the wall", none, ""}},
+        {dravo, {"Leave the city", "terrain", "field", none, ""}},
+        {gorrik,
+         {"training field", "dining room", none, "titans near the headquarters", "titans near the headquarters", none,
+          ""}},
+        {lisset, {"training field", "roof", none, "titans near the headquarters", none, ""}},
+        {hamrik,
+         {"dining room", "Gorrik", "wall.\n\n(Unlock character: Dravo Durnow)", none, "titans near the headquarters",
+          none, ""}},
+    };
+    for (const auto& [who, words] : keywords) {
+        for (int progress = 0; const std::string& word : words) {
+            const std::string line = taskOf(who, progress);
+            EXPECT_TRUE(word.empty() ? line.empty() : line.find(word) != std::string::npos)
+                << keyOf(who) << ' ' << progress << ": " << line;
+            ++progress;
+        }
+    }
+}
+
+TEST(Tasks, WaitForTheOtherCharacters) {
+    const std::vector<std::pair<std::string, const char*>> cases{
+        {taskOf(pello, 4, {{bretta, 4}}), "Bretta"},
+        {taskOf(pello, 4, {{bretta, 5}}), none},
+        {taskOf(selra, 1, {{pello, 6}, {tovan, 5}, {bretta, 4}}), "dining room"},
+        {taskOf(selra, 1, {{pello, 5}, {tovan, 5}, {bretta, 4}}), none},
+        {taskOf(selra, 1, {{pello, 6}, {tovan, 6}, {bretta, 4}}), none},
+        {taskOf(selra, 1, {{pello, 6}, {tovan, 5}, {bretta, 3}}), none},
+        {taskOf(bretta, 2, {{pello, 2}}), "class room"},
+        {taskOf(bretta, 3, {{pello, 4}}), "meat"},
+        {taskOf(marrek, 1, {{tamsk, 3}, {bretta, 4}}), "lane"},
+        {taskOf(marrek, 1, {{tamsk, 2}, {bretta, 4}}), none},
+        {taskOf(marrek, 2, {{tamsk, 3}, {bretta, 4}, {tovan, 9}}), none},
+        {taskOf(marrek, 2, {{tamsk, 3}, {bretta, 4}, {tovan, 13}}), "others on the wall"},
+        {taskOf(lisset, 2, {{gorrik, 2}, {hamrik, 3}, {tovan, 10}}), "others near the headquarters"},
+        {taskOf(lisset, 2, {{gorrik, 1}, {hamrik, 3}, {tovan, 10}}), none},
+        {taskOf(lisset, 2, {{gorrik, 2}, {hamrik, 2}, {tovan, 10}}), none},
+        {taskOf(lisset, 2, {{gorrik, 2}, {hamrik, 3}, {tovan, 9}}), none},
+        {taskOf(hamrik, 2, {}, true), "Dravo"},
+        {taskOf(hamrik, 2, {{dravo, 1}}), "wall.\n\n(Unlock the grenmor titan)"},
+    };
+    for (const auto& [line, word] : cases)
+        EXPECT_THAT(line, testing::HasSubstr(word));
+    EXPECT_EQ(taskOf(hamrik, 2, {{dravo, 1}}, true), "Destroy the wall.");
+}
+
+TEST(Characters, AreBoughtAtExactlyTheirPriceAndRefusedOneShort) {
+    constexpr std::array prices{0, 2000, 5000, 3000, 4000, 5000, 6000, 8000, 8000, 7000, 300, 150};
+    for (std::size_t slot = 1; slot < prices.size(); ++slot) {
+        const Who who = game::unlockables.at(slot);
+        const bool titan = slot >= 10;
+        for (const int shortfall : {1, 0}) {
+            SCOPED_TRACE(fmt::format("{}, {} short", keyOf(who), shortfall));
+            Save expected = saveAs(tovan, 5);
+            int& balance = titan ? expected.crystal : expected.money;
+            balance = prices.at(slot) - shortfall;
+            Play play(expected);
+            play.tap("Action1_choice");
+            if (who == dravo)
+                play.tap(slotOf(6));
+            ASSERT_TRUE(play.player().tap(who == dravo ? "Action12_character" : slotOf(static_cast<int>(slot))));
+
+            EXPECT_EQ(play.shows(titan ? "Not enough diamonds!" : "Not enough coins!"), shortfall == 1);
+            if (shortfall == 0) {
+                balance = 0;
+                expected.open[who] = true;
+                expected.player = titan ? tovan : who;
+                EXPECT_EQ(play.screen(), who == dravo ? "Story4" : "Action1");
+            }
+            EXPECT_EQ(play.saved(), expected);
+        }
+    }
+}
+
+TEST(Characters, OwnedOnesAreFreeButTovanGoneAndTheTitansCannotBeChosen) {
+    Save save = saveAs(pello, 9);
+    save.quest[tovan] = 13;
+    save.open[selra] = save.open[brul_titan] = true;
+    save.money = save.crystal = 9000;
+    Play play(save);
+    play.tap({"Action1_choice", "Action1_character0", "Action1_character10"});
+    EXPECT_TRUE(play.shows("Character unavailable"));
+    EXPECT_EQ(play.saved(), save);
+
+    play.tap("Action1_character2");
+    save.player = selra;
+    EXPECT_EQ(play.saved(), save);
+    EXPECT_TRUE(play.showsPicture("cast/selra_speaking") && play.canTap("HandlerLeave"));
+}
+
+TEST(Store, ExchangesCoinsForDiamondsWhileThereAreEnough) {
+    Save save = saveAs(pello, 0);
+    save.money = 3999;
+    Play play(save);
+    play.tap({"Action1_shop", "Action1_exchange", "Action1_shop", "Action1_exchange"});
+    EXPECT_EQ(play.saved().money, 1999);
+    EXPECT_EQ(play.saved().crystal, 10);
+}
+
+TEST(Collections, PayEachCompletePageOnceInOrder) {
+    Save save = saveAs(pello, 0);
+    save.open.values.fill(true);
+    save.open[lisset] = false;
+    save.money = 8000;
+    Play play(save);
+    play.tap({"Action14", "Action14_reward", "Action14_reward"});
+    EXPECT_TRUE(play.shows("Conditions not met") && play.showsPicture("cast/lisset_listening") &&
+                !play.canTap("Action14_reward"));
+
+    play.tap({"Action1", "Action1_choice", "Action1_character8", "Action14", "Action14_reward"});
+    play.restart();
+    play.tap("Action14");
+    EXPECT_TRUE(play.shows("In developing") && !play.canTap("Action14_reward"));
+    EXPECT_EQ(play.saved().crystal, 150);
+}
+
+void enterCode(Play& play, std::string_view code) {
+    play.tap({"Action13", "Action0"});
+    ASSERT_TRUE(play.player().type(code));
+    play.tap("Action0_check");
+}
+
+TEST(GiftCodes, EachPaysOnceAlsoAcrossARestart) {
+    constexpr std::array<std::tuple<int, int, bool>, 6> gifts{
+        {{12000, 0, false}, {0, 75, false}, {0, 0, true}, {2000, 0, false}, {2000, 0, false}, {2000, 0, false}}};
+    for (std::size_t gift = 0; gift < gifts.size(); ++gift) {
+        Save expected = saveAs(pello, 0);
+        Play play(expected);
+        enterCode(play, game::config::giftCodes.at(gift));
+        EXPECT_EQ(play.screen(), "Action1");
+        play.restart();
+        enterCode(play, game::config::giftCodes.at(gift));
+
+        EXPECT_TRUE(play.shows("Code already used"));
+        std::tie(expected.money, expected.crystal, expected.open[dravo]) = gifts.at(gift);
+        expected.code.values.at(gift) = false;
+        EXPECT_EQ(play.saved(), expected) << gift;
+    }
+}
+
+TEST(GiftCodes, MustBeTypedExactly) {
+    Play play(saveAs(pello, 0));
+    for (const std::string& code : {std::string(), std::string(game::config::giftCodes[0]) + " "}) {
+        enterCode(play, code);
+        EXPECT_TRUE(play.shows("Invalid code..."));
+        play.tap("Action1");
+    }
+    EXPECT_EQ(play.saved(), saveAs(pello, 0));
+}
+
+TEST(Links, OpenFromEveryScreenThatOffersThem) {
+    using namespace game::config;
+    Play play(saveAs(pello, 0));
+    play.tap({"Action5", "OpenSite", "Action1", "Action13", "OpenGame0", "OpenGame1", "OpenGame2", "Action1",
+              "Action1_choice", "Action1_character6", "OpenSite", "Action0", "OpenSite", "Action1"});
+    EXPECT_THAT(play.sandbox.network.opened,
+                testing::ElementsAre(supportLink, morvaneLink, queltharLink, tessorinLink, supportLink, supportLink));
+}
+
+} // namespace
+} // namespace tests
