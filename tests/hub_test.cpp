@@ -45,6 +45,20 @@ TEST(Hub, PanelsLockWhileTheyMoveAndShieldWhatTheyCover) {
     }
 }
 
+TEST(Hub, TheSecondHalfOfADoubleTapBuysNobodyAndKeepsTheLanguage) {
+    Save save = saveAs(pello, 0);
+    save.money = 9000;
+    Play play(save);
+    for (const char* name : {"Action1_choice", "HandlerClose", "Action14", "Action1"}) {
+        const scene::Vec2 spot = scene::Scene::middleOf(*play.player().button(name));
+        play.player().tapAt(spot);
+        play.player().wait(0.12);
+        play.player().tapAt(spot);
+        play.player().settle();
+        ASSERT_EQ(play.saved(), save) << name;
+    }
+}
+
 TEST(Hub, APopupDuringTheStoresOpeningDoesNotLockIt) {
     Play play(saveAs(pello, 0));
     ASSERT_TRUE(play.player().tap("Action1_shop") && play.player().tap("Action1_exchange"));

@@ -6,11 +6,10 @@
 namespace app {
 namespace {
 
-/// Keeps a shared texture alive for the image node under it.
+/// Keeps the shared texture of the image node under it alive, and that of the picture before.
 struct TextureHolder : QSGNode {
-    explicit TextureHolder(std::shared_ptr<QSGTexture> shared) : texture(std::move(shared)) {}
-
     std::shared_ptr<QSGTexture> texture;
+    std::shared_ptr<QSGTexture> previous;
 };
 
 } // namespace
@@ -35,6 +34,7 @@ void DrawingItem::setPicture(const Picture& picture) {
 
 // Every item of a new screen is polished before any is painted, so their drawings are made side by side.
 void DrawingItem::updatePolish() {
+    const auto swungFrom = textureShowsPicture_ ? previous_ : raster_;
     if (picture_.sprite.name.empty()) {
         raster_.reset();
     } else {
@@ -43,6 +43,7 @@ void DrawingItem::updatePolish() {
         raster_ = picture_.drawings->request({picture_.sprite, picture_.crop, pixels, resolution});
         arrival_.setFuture(raster_->ready());
     }
+    previous_ = swungFrom;
     textureIsCurrent_ = false;
     update();
 }
@@ -62,11 +63,14 @@ QSGNode* DrawingItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*data*
     const bool missed = !textureShowsPicture_ && seen();
     if (raster_ && !raster_->await(missed ? picture_.drawings->patience() : QDeadlineTimer(0)))
         return old;
-    delete old;
+    const std::unique_ptr<TextureHolder> replaced(static_cast<TextureHolder*>(old));
     if (!raster_)
         return nullptr;
 
-    auto* holder = new TextureHolder(raster_->texture(*window()));
+    auto* holder = new TextureHolder;
+    holder->texture = raster_->texture(*window());
+    if (replaced)
+        holder->previous = textureShowsPicture_ ? replaced->previous : replaced->texture;
     QSGImageNode* image = window()->createImageNode();
     image->setTexture(holder->texture.get());
     image->setFiltering(QSGTexture::Linear);

@@ -35,6 +35,8 @@ private:
 
     Picture picture_;
     std::shared_ptr<SharedRaster> raster_;
+    /// Most pictures swing between two, such as a speaker's poses, so the one before is kept at hand.
+    std::shared_ptr<SharedRaster> previous_;
     QFutureWatcher<void> arrival_;
     /// Whether the texture is that raster's, and whether it at least shows the right picture, if at another resolution.
     bool textureIsCurrent_ = false;

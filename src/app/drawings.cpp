@@ -11,8 +11,6 @@
 namespace app {
 namespace {
 
-/// In square units: what is kept of recent pictures, and the largest picture that is kept at all.
-constexpr qreal recentArea = 1'400'000;
 constexpr qreal largestKeptArea = 400'000;
 
 constexpr int mostPixelsForOneThread = 600'000;
@@ -119,10 +117,6 @@ void wash(QImage& image, scene::Color tint) {
     painter.fillRect(image.rect(), color);
 }
 
-qreal areaOf(const RasterRequest& request) {
-    return request.pixels.width() / request.pixelsPerUnit * request.pixels.height() / request.pixelsPerUnit;
-}
-
 } // namespace
 
 bool drawingExists(const std::string& name) {
@@ -161,8 +155,7 @@ std::shared_ptr<QSGTexture> SharedRaster::texture(QQuickWindow& window) {
         raster_ = rasterise(request_);
     std::shared_ptr<QSGTexture> made(window.createTextureFromImage(raster_.image));
     texture_ = made;
-    if (!recent_)
-        raster_.image = {};
+    raster_.image = {}; // The pixels need not be held twice.
     return made;
 }
 
@@ -173,10 +166,8 @@ Drawings::Drawings() {
 std::shared_ptr<SharedRaster> Drawings::request(const RasterRequest& wanted) {
     std::erase_if(inUse_, [](const auto& raster) { return raster.expired(); });
     for (const auto& known : inUse_) {
-        if (auto raster = known.lock(); raster && raster->request_ == wanted) {
-            keepAwhile(raster);
+        if (auto raster = known.lock(); raster && raster->request_ == wanted)
             return raster;
-        }
     }
 
     auto raster = std::make_shared<SharedRaster>(wanted);
@@ -184,7 +175,7 @@ std::shared_ptr<SharedRaster> Drawings::request(const RasterRequest& wanted) {
     promise->start();
     raster->ready_ = promise->future();
     inUse_.push_back(raster);
-    keepAwhile(raster);
+
     const auto draw = [promise, wantedBy = std::weak_ptr(raster)] {
         if (const auto target = wantedBy.lock()) {
             target->raster_ = rasterise(target->request_);
@@ -195,19 +186,6 @@ std::shared_ptr<SharedRaster> Drawings::request(const RasterRequest& wanted) {
     // The largest goes first: it decides how long the screen takes.
     workers_.start(draw, wanted.pixels.width() * wanted.pixels.height());
     return raster;
-}
-
-void Drawings::keepAwhile(const std::shared_ptr<SharedRaster>& raster) {
-    if (areaOf(raster->request_) > largestKeptArea)
-        return;
-    std::erase(recent_, raster);
-    recent_.push_front(raster);
-    qreal area = 0;
-    for (const auto& kept : recent_) {
-        area += areaOf(kept->request_);
-        kept->recent_ = area <= recentArea;
-    }
-    std::erase_if(recent_, [](const auto& kept) { return !kept->recent_; });
 }
 
 void Drawings::setPixelsPerUnit(qreal value) {

@@ -11,7 +11,7 @@
 #include <QSemaphore>
 #include <QThreadPool>
 
-#include <deque>
+#include <memory>
 
 namespace app {
 
@@ -59,8 +59,6 @@ private:
     QSemaphore drawn_;
     Raster raster_;
     std::weak_ptr<QSGTexture> texture_;
-    /// Otherwise the pixels are let go once they are a texture, so as not to be held twice.
-    bool recent_ = false;
 };
 
 class Drawings : public QObject {
@@ -73,7 +71,7 @@ public:
     void waitForAll() { workers_.waitForDone(); }
 
     /// A frame waits only so long for its drawings. Those that come later are filled in under the opening curtain.
-    void beginFrame() { patience_.setRemainingTime(std::chrono::milliseconds(30)); }
+    void beginFrame() { patience_.setRemainingTime(std::chrono::milliseconds(25)); }
     QDeadlineTimer patience() const { return patience_; }
 
     qreal pixelsPerUnit() const { return pixelsPerUnit_; }
@@ -83,13 +81,10 @@ signals:
     void resolutionChanged();
 
 private:
-    void keepAwhile(const std::shared_ptr<SharedRaster>& raster);
-
     qreal pixelsPerUnit_ = 1;
     QDeadlineTimer patience_;
     std::vector<std::weak_ptr<SharedRaster>> inUse_;
-    /// So that two speakers taking turns are not drawn anew for every line.
-    std::deque<std::shared_ptr<SharedRaster>> recent_;
+
     QThreadPool workers_;
 };
 

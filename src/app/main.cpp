@@ -11,6 +11,7 @@
 
 int main(int argc, char** argv) {
     app::keepHeapSmall();
+    app::SceneWindow::configureRenderer();
     QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationName("vuveda");
     QGuiApplication::setDesktopFileName("vuveda");

@@ -5,6 +5,7 @@
 #include <QFontDatabase>
 #include <QMatrix4x4>
 #include <QQmlComponent>
+#include <QTimer>
 #include <QtMath>
 
 namespace app {
@@ -73,6 +74,10 @@ Skin::Skin() {
     qmlRegisterType<DrawingItem>("Vuveda", 1, 0, "Drawing");
     QFontDatabase::addApplicationFont(":/fonts/Vollkorn-Medium.ttf");
     QFontDatabase::addApplicationFont(":/fonts/Vollkorn-Bold.ttf");
+    // The dropdown brings a whole library with it, too much for either the launch or the exam to wait for.
+    QTimer::singleShot(std::chrono::milliseconds(800), &engine_, [this] {
+        new QQmlComponent(&engine_, QUrl(componentFile(Kind::dropdown)), QQmlComponent::Asynchronous, &engine_);
+    });
 }
 
 std::unique_ptr<QQuickItem> Skin::createItem(Kind kind, QObject* view) {

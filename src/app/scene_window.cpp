@@ -7,6 +7,14 @@
 
 namespace app {
 
+void SceneWindow::configureRenderer() {
+    // Flat pictures, most of them large, need neither a depth buffer nor a large atlas.
+    qputenv("QSG_NO_DEPTH_BUFFER", "1");
+    qputenv("QSG_NO_STENCIL_BUFFER", "1");
+    qputenv("QSG_ATLAS_WIDTH", "1024");
+    qputenv("QSG_ATLAS_HEIGHT", "512");
+}
+
 SceneWindow::SceneWindow(scene::Scene& scene) : scene_(scene), touchLayer_(scene) {
     setTitle("Vuveda");
     setIcon(QPixmap::fromImage(rasterise({{"icons/app"}, {}, {128, 128}}).image));

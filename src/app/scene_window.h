@@ -10,6 +10,9 @@ namespace app {
 
 class SceneWindow : public QQuickWindow {
 public:
+    /// Call it before the application is made.
+    static void configureRenderer();
+
     explicit SceneWindow(scene::Scene& scene);
     ~SceneWindow() override;
 

@@ -217,10 +217,8 @@ Button& addSword(Stage& stage, const Set& set, const Arena& arena) {
     sword.hide();
     stage.game.fights[arena.number].object_close = &sword;
     restore(set.opening, sword);
-    set.clip("_2")
-        .move(sword, Property::y, {{verdictTime / 2, swordPlace.y - 140}, {verdictTime, swordPlace.y}})
-        .atStart(event(sword, &Button::lock))
-        .atEnd(event(sword, &Button::unlock));
+    lockDuring(set.clip("_2"), sword)
+        .move(sword, Property::y, {{verdictTime / 2, swordPlace.y - 140}, {verdictTime, swordPlace.y}});
     return sword;
 }
 

@@ -39,11 +39,12 @@ void addButtons(Stage& stage, Node& group) {
     tile(524, "leave", stage.call("HandlerLeave", &Game::HandlerLeave), theme::brassButton);
 }
 
-void addSettings(Stage& stage, Node& root) {
+void addSettings(Stage& stage, const Set& set) {
     constexpr game::Text initials{"RU", "EN", "PT", "ES"};
     // The plates are drawn smaller than the area that takes the tap, to keep them out of the way.
     const auto chip = [&](float x, Binding binding) -> Node& {
-        Button& made = button(root, {x, 320, 80, 80}, theme::bareButton, std::move(binding));
+        Button& made = button(set.root, {x, 320, 80, 80}, theme::bareButton, std::move(binding));
+        lockDuring(set.opening, made); // Other screens have their back button in this corner.
         return made.add<Image>({0, 0, 72, 54}, sliced("ui/pill"));
     };
     float x = -594;
@@ -111,6 +112,7 @@ void addChoice(Stage& stage, const Set& set) {
         Button& card =
             button(sheet, box, theme::inkButton,
                    {fmt::format("Action1_character{}", slot), [&game, slot] { game.Action1_character(slot); }});
+        lockDuring(set.clip("_choice"), card); // Or a double tap on "Change character" would buy somebody.
         game.ui.image_choice_action1.push_back(&bust(card, {0, 67, 186, 156}));
         Node& plate = card.add<Image>({0, -20, 200, 38}, sliced("ui/name_plate"));
         stage.caption(label(plate, {0, 0, 196, 34}, {.size = theme::smallestText, .color = theme::ink}),
@@ -171,7 +173,7 @@ void buildHub(Stage& stage) {
     ui.character_action[1] = &figure(set.root, -400, 0.95F);
     Node& buttons = set.root.add();
     addButtons(stage, buttons);
-    addSettings(stage, set.root);
+    addSettings(stage, set);
 
     addEquipment(stage, set.root);
     addTasks(stage, set.root);

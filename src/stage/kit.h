@@ -72,6 +72,10 @@ Clip& bracket(Clip& clip, Panel& panel, Start start, End end) {
     return clip.atStart(event(panel, start)).atEnd(event(panel, end));
 }
 
+inline Clip& lockDuring(Clip& clip, Button& button) {
+    return bracket(clip, button, &Button::lock, &Button::unlock);
+}
+
 scene::Sprite sliced(std::string name);
 
 Image& picture(Node& parent, Box box, std::string name);

@@ -201,6 +201,7 @@ private:
 
 int main(int argc, char** argv) {
     app::keepHeapSmall();
+    app::SceneWindow::configureRenderer();
     const QGuiApplication application(argc, argv);
     game::Save save;
     save.lang = game::Language::eng;
