@@ -4,24 +4,417 @@
 namespace stage::films {
 namespace {
 
+Emitter burst(const Particle& particle, Vec2 at, float time, float scale) {
+    return {.particle = particle, .at = at, .area = {60, 20}, .scale = scale, .from = time, .burst = true};
+}
+
+Emitter steamFrom(Vec2 at, float time) {
+    return {.particle = fx::steam, .at = at, .area = {300, 30}, .wind = {20, 50}, .from = time, .behind = true};
+}
+
+Emitter gasTrail(float from, float until) {
+    return {.particle = fx::gas, .count = 12, .from = from, .until = until, .behind = true};
+}
+
+/// Gallops in a straight line between two keys.
+Actor rider(std::string_view drawing, Key from, Key to, const Cycle& seat = pose::ride) {
+    to.ease = Ease::linear;
+    return {.drawing = drawing,
+            .outfit = {.blade = true, .mount = Mount::galloping},
+            .keys = {from, to},
+            .acts = {{0, seat}}};
+}
+
+/// In the saddle, with the blade held high.
+constexpr Pose charge{4, 8, {215, 185}, {36, 86}, {50, -16}, {50, -16}, -10, 0};
+
+/// Face down and limp: a titan's shoulders are too deep for `pose::prone`, which leaves its limbs in the air.
+constexpr Pose slain{88, -30, {62, 84}, {84, 90}, {-72, -88}, {-80, -92}};
+
+Shot closeUp(std::string_view place, const Actor& portrait, float length) {
+    return {.place = place,
+            .length = length,
+            .mood = mood::gloom,
+            .camera = {{.x = -60, .zoom = 1.4F}, {.time = length, .x = 40, .zoom = 1.5F}},
+            .actors = {portrait}};
+}
+
 Film dravoLane() {
-    return {"dravo_lane", {{.place = "places/lane"}}};
+    const auto waiting = [](float x, float y, float scale) {
+        return Actor{.drawing = "figures/scout",
+                     .outfit = {.mount = Mount::standing},
+                     .keys = {{.x = x, .y = y, .scale = scale}},
+                     .acts = {{0, pose::sitHorse}}};
+    };
+    const Shot muster{
+        .place = "places/lane",
+        .length = 3,
+        .opening = Opening::fade,
+        .mood = Color{0x2a2450, 0.22F},
+        .camera = {{.x = -190, .y = -50, .zoom = 1.3F}, {.time = 3, .x = 40, .y = -20, .zoom = 1.2F}},
+        .actors = {waiting(-240, -220, 0.6F),
+                   waiting(-480, -270, 0.7F),
+                   {.drawing = "figures/dravo",
+                    .outfit = {.blade = true, .mount = Mount::standing},
+                    .keys = {{.x = 110, .y = -300, .scale = 0.85F}},
+                    .acts = {{0, pose::sitHorse}, {1.7F, charge, 0.5F}}}},
+    };
+
+    const Shot order = closeUp("places/lane", face("cast/dravo_speaking", -140), 1.6F);
+
+    const Shot toGate{
+        .place = "places/lane",
+        .length = 3,
+        .mood = mood::dawn,
+        .camera = {{.y = -20, .zoom = 1.1F}, {.time = 3, .y = -50, .zoom = 1.45F}},
+        .actors = {{.drawing = "fx/glow",
+                    .layer = Layer::mid,
+                    .keys = {{.x = 15, .y = -40, .scale = 1, .opacity = 0.3F},
+                             {.time = 2, .scale = 2.2F, .opacity = 1}}},
+                   rider("figures/dravo", {.x = -220, .y = -310, .scale = 0.8F},
+                         {.time = 3, .x = 30, .y = -135, .scale = 0.3F}, charge),
+                   rider("figures/scout", {.x = -620, .y = -360, .scale = 0.85F},
+                         {.time = 3, .x = -90, .y = -175, .scale = 0.38F}),
+                   rider("figures/scout", {.x = -1050, .y = -420, .scale = 0.9F},
+                         {.time = 3, .x = -230, .y = -235, .scale = 0.48F})},
+        .emitters = {{.particle = fx::birds,
+                      .at = {0, -120},
+                      .area = {200, 60},
+                      .wind = {110, 150},
+                      .count = 6,
+                      .from = 0.6F,
+                      .burst = true}},
+        .shakes = {{.strength = 3, .length = 3}},
+    };
+
+    const Shot outside{
+        .place = "places/wall_outside",
+        .length = 2.2F,
+        .opening = Opening::flash,
+        .mood = mood::dawn,
+        .camera = {{.x = 240, .y = -100, .zoom = 1.45F}, {.time = 2.2F, .x = -30, .y = -60, .zoom = 1.25F}},
+        .actors = {rider("figures/scout", {.x = 640, .y = -260, .scale = 0.4F, .facing = -1},
+                         {.time = 2.2F, .x = 260, .y = -280, .scale = 0.5F}),
+                   rider("figures/scout", {.x = 470, .y = -265, .scale = 0.42F, .facing = -1},
+                         {.time = 2.2F, .x = 10, .y = -295, .scale = 0.56F}),
+                   rider("figures/dravo", {.x = 290, .y = -270, .scale = 0.45F, .facing = -1},
+                         {.time = 2.2F, .x = -270, .y = -315, .scale = 0.68F}, charge)},
+        .emitters = {{.particle = fx::birds,
+                      .layer = Layer::far,
+                      .at = {-100, 150},
+                      .area = {400, 120},
+                      .wind = {-100, 20},
+                      .count = 5}},
+    };
+
+    const Shot sunrise{
+        .place = "places/open_field",
+        .length = 3,
+        .mood = mood::dawn,
+        .camera = {{.x = -160, .y = -60, .zoom = 1.3F}, {.time = 3, .x = 40, .y = -30, .zoom = 1.15F}},
+        .actors = {rider("figures/scout", {.x = -900, .y = -200, .scale = 0.48F}, {.time = 3, .x = -370}),
+                   rider("figures/scout", {.x = -680, .y = -250, .scale = 0.62F}, {.time = 3, .x = -140}),
+                   rider("figures/dravo", {.x = -400, .y = -300, .scale = 0.85F}, {.time = 3, .x = 220}, charge)},
+    };
+
+    return {"dravo_lane", {muster, order, toGate, outside, sunrise}};
 }
 
 Film dravoTerrain() {
-    return {"dravo_terrain", {{.place = "places/ruined_terrain"}}};
+    const Shot fanOut{
+        .place = "places/ruined_terrain",
+        .length = 3.6F,
+        .opening = Opening::fade,
+        .camera = {{.y = -70, .zoom = 1.3F}, {.time = 3.6F, .y = -10, .zoom = 1.05F}},
+        .actors = {rider("figures/scout", {.x = -90, .y = -190, .scale = 0.45F, .facing = -1},
+                         {.time = 3.6F, .x = -640, .y = -160, .scale = 0.32F}),
+                   rider("figures/scout", {.x = 110, .y = -190, .scale = 0.45F},
+                         {.time = 3.6F, .x = 620, .y = -160, .scale = 0.32F}),
+                   rider("figures/scout", {.x = -220, .y = -260, .scale = 0.58F, .facing = -1},
+                         {.time = 3.6F, .x = -900, .y = -290}),
+                   rider("figures/scout", {.x = 240, .y = -260, .scale = 0.58F}, {.time = 3.6F, .x = 900, .y = -290}),
+                   {.drawing = "figures/dravo",
+                    .outfit = {.blade = true, .mount = Mount::standing},
+                    .keys = {{.x = 0, .y = -310, .scale = 0.78F}},
+                    .acts = {{0, charge}, {2.4F, pose::sitHorse, 0.6F}}}},
+    };
+
+    const Shot turning{
+        .place = "places/ruined_terrain",
+        .length = 3.4F,
+        .camera = {{.x = 170, .y = -30, .zoom = 1.3F}, {.time = 2.6F, .x = -30, .y = 10, .zoom = 1.1F}},
+        .actors = {{.drawing = "titans/city2",
+                    .keys = {{.x = 210, .y = -230, .scale = 0.62F, .facing = 1}, {.time = 2.2F, .facing = -1}},
+                    .acts = {{0, pose::crouch}, {1.2F, pose::idle, 0.8F}, {2.2F, pose::ready, 0.4F}}},
+                   rider("figures/dravo", {.x = -720, .y = -280, .scale = 0.6F}, {.time = 3.4F, .x = -290})},
+        .emitters = {{.particle = fx::birds,
+                      .at = {300, 120},
+                      .area = {300, 100},
+                      .wind = {90, 110},
+                      .count = 6,
+                      .from = 1.6F,
+                      .burst = true},
+                     burst(fx::dust, {210, -230}, 2.2F, 0.8F)},
+        .shakes = {{.time = 2.2F, .strength = 9}},
+    };
+
+    const Shot scream{
+        .place = "places/ruined_terrain",
+        .length = 1.6F,
+        .mood = mood::danger,
+        .camera = {{.x = 60, .y = 60, .zoom = 1.25F}, {.time = 1.6F, .x = 100, .y = 110, .zoom = 1.5F}},
+        .actors = {{.drawing = "titans/city2",
+                    .keys = {{.x = 260, .y = -980, .scale = 1.45F, .facing = -1}},
+                    .acts = {{0, pose::idle}, {0.3F, pose::roar, 0.3F}}}},
+        .shakes = {{.time = 0.5F, .strength = 14, .length = 1}},
+    };
+
+    const Shot calm = closeUp("places/ruined_terrain", face("cast/dravo_listening", -150), 1.5F);
+
+    const Shot faceOff{
+        .place = "places/ruined_terrain",
+        .length = 3,
+        .camera = {{.x = -170, .y = -50, .zoom = 1.3F}, {.time = 3, .x = 0, .y = 0, .zoom = 1.06F}},
+        .actors = {{.drawing = "titans/city2",
+                    .keys = {{.x = 540, .y = ground, .scale = 0.68F, .facing = -1},
+                             {.time = 2.2F, .x = 330, .ease = Ease::linear}},
+                    .acts = {{0, pose::lumber}, {2, pose::ready, 0.6F}}},
+                   {.drawing = "figures/horse_stand", .keys = {{.x = -500, .y = -140, .scale = 0.6F}}},
+                   {.drawing = "figures/dravo",
+                    .outfit = {.blade = true},
+                    .keys = {{.x = -490, .y = -130, .scale = 0.68F},
+                             {.time = 0.8F, .x = -220, .y = -290, .scale = 0.85F, .arc = 120, .ease = Ease::linear}},
+                    .acts = {{0, pose::leap},
+                             {0.7F, pose::crouch, 0.12F},
+                             {1.5F, pose::stand, 0.4F},
+                             {2.1F, pose::thrust, 0.3F}}}},
+        .emitters = {burst(fx::dust, {-220, -290}, 0.8F, 0.5F)},
+        .shakes = {{.time = 0.8F, .strength = 5}, {.time = 1.9F, .strength = 8}},
+    };
+
+    return {"dravo_terrain", {fanOut, turning, scream, calm, faceOff}};
 }
 
 Film dravoTerrain2() {
-    return {"dravo_terrain2", {{.place = "places/ruined_terrain"}}};
+    const Shot vault{
+        .place = "places/ruined_terrain",
+        .length = 2.6F,
+        .opening = Opening::fade,
+        .camera = {{.x = -70, .y = -20, .zoom = 1.15F}, {.time = 2.6F, .x = 20, .y = 40, .zoom = 1.15F}},
+        .actors = {{.drawing = "titans/city2",
+                    .keys = {{.x = 290, .y = ground, .scale = 0.66F, .facing = -1}},
+                    .acts = {{0, pose::ready}, {0.3F, pose::rearBack, 0.5F}, {1.1F, pose::reachDown, 0.25F}}},
+                   {.drawing = "figures/dravo",
+                    .outfit = {.blade = true},
+                    .keys = {{.x = -480, .y = ground, .scale = 0.68F},
+                             {.time = 1.1F, .x = -120, .y = ground, .ease = Ease::linear},
+                             {.time = 2.6F, .x = 200, .y = 230, .arc = 170, .ease = Ease::linear}},
+                    .acts = {{0, pose::run}, {1, pose::leap, 0.15F}, {1.6F, pose::swing}},
+                    .lines = {{.anchor = {10, 230}, .from = 0.9F, .until = 1.7F}},
+                    .trail = gasTrail(1.1F, 3)}},
+        .emitters = {burst(fx::dust, {-70, -240}, 1.35F, 0.9F), burst(fx::rubble, {-70, -220}, 1.35F, 0.7F)},
+        .shakes = {{.time = 1.35F, .strength = 16}},
+    };
+
+    const Shot apex{
+        .place = "places/sky",
+        .length = 1.8F,
+        .mood = mood::gloom.at(0.15F),
+        .camera = {{.x = 120, .y = -30, .zoom = 1.3F, .roll = -3}, {.time = 1.8F, .x = 170, .y = 60, .roll = 3}},
+        .actors = {{.drawing = "figures/dravo",
+                    .outfit = {.blade = true},
+                    .keys = {{.x = -60, .y = -330, .scale = 1.2F, .rotation = 0},
+                             {.time = 1.4F, .x = 200, .y = -160, .rotation = 360, .arc = 70, .ease = Ease::out}},
+                    .acts = {{0, pose::leap}, {0.8F, pose::windUp, 0.5F}},
+                    .trail = gasTrail(0, 0.8F)}},
+    };
+
+    const Shot cut{
+        .place = "places/ruined_terrain",
+        .length = 2.2F,
+        .mood = mood::danger.at(0.1F),
+        .camera = {{.x = 80, .y = 80, .zoom = 1.35F}, {.time = 2.2F, .x = 0, .y = 20, .zoom = 1.2F}},
+        .actors = {{.drawing = "titans/city2",
+                    .keys = {{.x = 0, .y = -1020, .scale = 1.45F, .facing = -1}},
+                    .acts = {{0, pose::idle}, {1.1F, pose::stagger, 0.5F}}},
+                   {.drawing = "figures/dravo",
+                    .outfit = {.blade = true},
+                    .keys = {{.x = 420, .y = 260, .scale = 0.8F, .facing = -1},
+                             {.time = 0.7F, .x = 120, .y = -50, .ease = Ease::linear},
+                             {.time = 1.1F, .x = 100, .y = -60, .ease = Ease::linear},
+                             {.time = 2.2F, .x = -420, .y = -520, .arc = 110, .ease = Ease::linear}},
+                    .acts = {{0, pose::windUp}, {0.6F, pose::slash, 0.1F}},
+                    .trail = gasTrail(0, 2.2F)}},
+        .emitters = {burst(fx::sparks, {-30, 20}, 0.7F, 1.5F), steamFrom({60, 30}, 1.1F)},
+        .shakes = {{.time = 0.7F, .strength = 20}},
+        .flashes = {{.time = 0.7F, .length = 0.2F}},
+    };
+
+    const Shot unmoved = closeUp("places/ruined_terrain", face("cast/dravo_listening", 150, -1), 1.3F);
+
+    const Shot felled{
+        .place = "places/ruined_terrain",
+        .length = 4,
+        .camera = {{.x = 30, .y = 0, .zoom = 1.05F}, {.time = 4, .x = -30, .y = -70, .zoom = 1.28F}},
+        .actors = {{.drawing = "titans/city2",
+                    .keys = {{.x = 240, .y = -220, .scale = 0.64F, .facing = -1}},
+                    .acts = {{0, pose::stagger}, {0.3F, pose::crumble, 0.6F}, {1.2F, slain, 0.5F}}},
+                   {.drawing = "figures/dravo",
+                    .outfit = {.blade = true},
+                    .keys = {{.x = -350, .y = -310, .scale = 1.05F, .facing = -1}},
+                    .acts = {{0, pose::crouch}, {2, pose::stand, 0.6F}, {2.9F, pose::salute, 0.4F}}}},
+        .emitters = {burst(fx::dust, {130, -220}, 1.7F, 1.1F), steamFrom({220, -140}, 1.2F)},
+        .shakes = {{.time = 0.9F, .strength = 8}, {.time = 1.7F, .strength = 18}},
+    };
+
+    return {"dravo_terrain2", {vault, apex, cut, unmoved, felled}};
 }
 
 Film dravoWinField() {
-    return {"dravo_win_field", {{.place = "places/open_field"}}};
+    // The far hand runs down the level blade, from the hilt to as far as it reaches.
+    constexpr Pose atHilt{4, -16, {-5, 70}, {-5, 62}, {-10, -4}, {14, 0}, 22};
+    constexpr Pose atTip{8, -10, {-25, 60}, {52, 68}, {-10, -4}, {14, 0}, 32};
+
+    const Shot sinking{
+        .place = "places/open_field",
+        .length = 3,
+        .opening = Opening::fade,
+        .camera = {{.x = 70, .y = 30, .zoom = 1.12F}, {.time = 3, .x = 0, .y = -30, .zoom = 1.15F}},
+        .actors = {{.drawing = "titans/field",
+                    .keys = {{.x = 260, .y = -240, .scale = 0.66F, .facing = -1}},
+                    .acts = {{0, pose::idle}, {0.7F, pose::stagger, 0.2F}, {1.7F, pose::crumble, 0.7F}}},
+                   {.drawing = "figures/dravo",
+                    .outfit = {.blade = true},
+                    .keys = {{.x = 640, .y = 60, .scale = 0.55F, .facing = -1},
+                             {.time = 0.7F, .x = 330, .y = 150, .scale = 0.55F, .ease = Ease::linear},
+                             {.time = 1.8F, .x = -300, .y = -280, .scale = 0.8F, .arc = 160, .ease = Ease::linear}},
+                    .acts = {{0, pose::windUp},
+                             {0.6F, pose::slash, 0.1F},
+                             {1.7F, pose::crouch, 0.12F},
+                             {2.5F, pose::stand, 0.4F}},
+                    .trail = gasTrail(0, 1.5F)}},
+        .emitters = {burst(fx::sparks, {240, 225}, 0.7F, 1), burst(fx::dust, {230, -240}, 2.3F, 1)},
+        .shakes = {{.time = 0.7F}, {.time = 2.3F, .strength = 16}},
+        .flashes = {{.time = 0.7F, .length = 0.2F}},
+    };
+
+    const Shot wiping{
+        .place = "places/open_field",
+        .length = 3.2F,
+        .camera = {{.x = 0, .y = -20, .zoom = 1.4F}, {.time = 3.2F, .x = -70, .y = -20, .zoom = 1.5F}},
+        .actors = {{.drawing = "titans/field",
+                    .layer = Layer::mid,
+                    .outfit = {.tint = Color{0x55605c, 0.35F}},
+                    .keys = {{.x = 330, .y = -190, .scale = 0.55F, .facing = -1}},
+                    .acts = {{0, pose::crumble}}},
+                   {.drawing = "figures/dravo",
+                    .outfit = {.blade = true},
+                    .keys = {{.x = -260, .y = -350, .scale = 1.45F}},
+                    .acts = {{0, atHilt}, {0.4F, atTip, 0.7F}, {1.3F, atHilt, 0.4F}, {1.8F, atTip, 0.7F}}}},
+        .emitters = {{.particle = fx::steam,
+                      .layer = Layer::mid,
+                      .at = {300, -20},
+                      .area = {200, 60},
+                      .count = 6,
+                      .scale = 0.8F,
+                      .behind = true},
+                     burst(fx::sparks, {-40, -120}, 2.5F, 0.35F)},
+    };
+
+    const Shot weary = closeUp("places/open_field", face("cast/dravo_listening", -150), 1.5F);
+
+    const Shot ashes{
+        .place = "places/open_field",
+        .length = 3.8F,
+        .mood = mood::dawn,
+        .camera = {{.x = 150, .y = -70, .zoom = 1.35F}, {.time = 3.8F, .x = 0, .y = -40, .zoom = 1.18F}},
+        .actors = {{.drawing = "titans/field",
+                    .outfit = {.tint = Color{0x4a4644, 0.5F}},
+                    .keys = {{.x = 280, .y = -230, .scale = 0.62F, .facing = -1}},
+                    .acts = {{0, pose::crumble}, {0.9F, slain, 0.7F}}},
+                   {.drawing = "figures/dravo",
+                    .outfit = {.blade = true},
+                    .keys = {{.x = -90, .y = -310, .scale = 1, .facing = -1},
+                             {.time = 2.6F, .x = -310, .ease = Ease::linear}},
+                    .acts = {{0, pose::walk}, {2.5F, pose::idle}}}},
+        .emitters = {burst(fx::clay, {200, 20}, 0.5F, 0.7F),
+                     burst(fx::clay, {260, -90}, 1.2F, 0.9F),
+                     burst(fx::dust, {190, -230}, 1.6F, 1),
+                     steamFrom({250, -150}, -2),
+                     {.particle = fx::embers, .at = {230, -170}, .area = {500, 80}, .wind = {40, 30}, .count = 14}},
+        .shakes = {{.time = 1.6F}},
+    };
+
+    return {"dravo_win_field", {sinking, wiping, weary, ashes}};
 }
 
 Film dravoLoseField() {
-    return {"dravo_lose_field", {{.place = "places/open_field"}}};
+    const Shot chase{
+        .place = "places/open_field",
+        .length = 3,
+        .opening = Opening::fade,
+        .camera = {{.x = -120, .y = 0, .zoom = 1.18F}, {.time = 3, .x = 120, .y = 0}},
+        .actors = {{.drawing = "titans/field",
+                    .keys = {{.x = -620, .y = ground, .scale = 0.62F}, {.time = 3, .x = 20, .ease = Ease::linear}},
+                    .acts = {{0, Cycle{1.1F, pose::run.poses}}}},
+                   rider("figures/dravo", {.x = -20, .y = -280, .scale = 0.58F}, {.time = 3, .x = 430})},
+        .shakes = {{.time = 0.55F, .strength = 8},
+                   {.time = 1.1F, .strength = 8},
+                   {.time = 1.65F, .strength = 10},
+                   {.time = 2.2F}},
+    };
+
+    Shot glance = closeUp("places/open_field", face("cast/dravo_speaking", 170, -1), 1.3F);
+    glance.emitters = {{.particle = fx::speed, .layer = Layer::screen, .count = 2}};
+
+    const Shot grasp{
+        .place = "places/open_field",
+        .length = 2.8F,
+        .mood = mood::danger,
+        .camera = {{.x = -140, .y = -10, .zoom = 1.25F}, {.time = 2.8F, .x = 150, .y = -60, .zoom = 1.3F}},
+        .actors = {{.drawing = "titans/field",
+                    .keys = {{.x = -660, .y = -480, .scale = 0.95F},
+                             {.time = 1.2F, .x = -520, .ease = Ease::linear},
+                             {.time = 1.6F, .x = -420, .y = -420},
+                             {.time = 2.1F, .x = -300, .y = -290}},
+                    .acts = {{0, pose::ready},
+                             {0.2F, pose::reach, 0.7F},
+                             {1.2F, pose::reachDown, 0.3F},
+                             {1.6F, pose::prone, 0.5F}}},
+                   {.drawing = "figures/dravo",
+                    .outfit = {.blade = true, .mount = Mount::galloping},
+                    .keys = {{.x = -40, .y = -280, .scale = 0.75F},
+                             {.time = 1.2F, .x = 100, .y = -280, .ease = Ease::linear},
+                             {.time = 2, .x = 430, .y = -280, .arc = 90, .ease = Ease::linear},
+                             {.time = 2.8F, .x = 620, .ease = Ease::linear}},
+                    .acts = {{0, pose::ride}}}},
+        .emitters = {burst(fx::dust, {20, -270}, 1.5F, 0.7F), burst(fx::clay, {20, -240}, 1.5F, 0.9F),
+                     burst(fx::dust, {-120, -280}, 2.1F, 1.1F)},
+        .shakes = {{.time = 1.5F, .strength = 16}, {.time = 2.1F, .strength = 20}},
+    };
+
+    const Shot clear{
+        .place = "places/open_field",
+        .length = 3.4F,
+        .mood = mood::gloom.at(0.15F),
+        .camera = {{.x = -130, .y = -40, .zoom = 1.25F}, {.time = 3.4F, .x = 60, .y = -30, .zoom = 1.15F}},
+        .actors = {{.drawing = "titans/field",
+                    .keys = {{.x = -280, .y = -170, .scale = 0.48F}},
+                    .acts = {{0, slain}, {0.5F, pose::kneel, 0.8F}, {1.7F, pose::roar, 0.7F}}},
+                   rider("figures/dravo", {.x = 130, .y = -230, .scale = 0.52F},
+                         {.time = 3.4F, .x = 330, .y = -320, .scale = 0.85F})},
+        .emitters = {burst(fx::dust, {-260, -180}, -0.3F, 0.9F),
+                     {.particle = fx::birds,
+                      .at = {-40, 200},
+                      .area = {260, 80},
+                      .wind = {60, 40},
+                      .count = 5,
+                      .from = 2.2F,
+                      .burst = true}},
+        .shakes = {{.time = 2.2F, .strength = 7}},
+    };
+
+    return {"dravo_lose_field", {chase, glance, grasp, clear}};
 }
 
 } // namespace

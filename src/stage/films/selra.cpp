@@ -1,35 +1,293 @@
 // Selra's story.
 #include "stage/films/groups.h"
+#include "stage/films/shots.h"
+
+#include <algorithm>
 
 namespace stage::films {
 namespace {
 
+Emitter drift(const Particle& particle) {
+    return {.particle = particle, .at = {100, 160}, .area = {1400, 360}, .wind = {-110, -30}, .count = 14};
+}
+
 Film selraScarf() {
-    return {"selra_scarf", {{.place = "places/lane"}}};
+    constexpr std::string_view place = "places/open_field";
+    const Shot alone{
+        .place = place,
+        .length = 4,
+        .opening = Opening::fade,
+        .mood = mood::memory,
+        .camera = {{.zoom = 1.02F}, {.time = 4, .x = 40, .y = -50, .zoom = 1.25F}},
+        .actors = {standing("figures/child_selra", {130, -280}, 0.8F, left, {{0, pose::sit}, {3, pose::bowed, 0.8F}}),
+                   crossing("figures/child_tovan", {-700, -280}, -90, 3.4F, 0.8F,
+                            {{0, pose::walk}, {3.3F, pose::idle}}),
+                   crossing("figures/scarf", {-740, -135}, -130, 3.4F, 0.5F, {})},
+        .emitters = {drift(fx::leaves)},
+    };
+    const Shot gift{
+        .place = place,
+        .length = 4.2F,
+        .mood = mood::memory,
+        .camera = {{.y = -80, .zoom = 1.4F}, {.time = 4.2F, .x = 20, .y = -70, .zoom = 1.6F}},
+        .actors = {standing("figures/child_tovan", {-110, -300}, 1.05F, right,
+                            {{0, pose::idle}, {0.5F, pose::offer, 0.9F}, {3, pose::idle, 0.8F}}),
+                   standing("figures/child_selra", {130, -300}, 1.05F, left,
+                            {{0, pose::bowed}, {2.4F, pose::lookUp, 1}}),
+                   {.drawing = "figures/scarf",
+                    .keys = {{.x = -165, .y = -130, .scale = 0.6F, .facing = right},
+                             {.time = 0.5F, .x = -165, .y = -130},
+                             {.time = 1.4F, .x = -70, .y = -80},
+                             {.time = 1.9F, .facing = left},
+                             {.time = 2.4F, .x = 185, .y = -62, .arc = 50}}}},
+        .emitters = {drift(fx::leaves)},
+    };
+    Shot grown = closeUp("places/class_room", face("cast/selra_listening", -60), 3, drift(fx::embers));
+    grown.opening = Opening::flash;
+    return {"selra_scarf", {alone, gift, grown}};
 }
 
 Film selraEnd() {
-    return {"selra_end", {{.place = "places/parade_ground"}}};
+    constexpr std::string_view place = "places/parade_ground";
+    const Emitter torchSparks{.particle = fx::embers, .at = {0, -60}, .area = {1200, 200}, .count = 14};
+    // Five from each side: the best of the year, with a nameless cadet to make up the ten.
+    const auto rank = [](std::initializer_list<std::string_view> cadets, float facing, float from, float scale) {
+        std::vector<Actor> row;
+        float x = from;
+        for (const std::string_view cadet : cadets) {
+            row.push_back(crossing(cadet, {x - facing * 260, -300}, x, 2.2F, scale,
+                                   {{0, pose::walk}, {2.1F, pose::stand}, {2.6F, pose::salute, 0.4F}}, armed));
+            x -= facing * 150 * scale;
+        }
+        return row;
+    };
+
+    const Shot summons{
+        .place = place,
+        .length = 2.6F,
+        .opening = Opening::fade,
+        .camera = {{.y = 110, .zoom = 1.5F}, {.time = 2.6F, .y = 0, .zoom = 1.05F}},
+        .emitters = {torchSparks},
+    };
+    Shot forward{
+        .place = place,
+        .length = 4.6F,
+        .camera = {{.zoom = 1}, {.time = 4.6F, .y = -20, .zoom = 1.06F}},
+        .actors = rank({"figures/selra", "figures/gorrik", "figures/hamrik", "figures/lisset", "figures/tovan"}, right,
+                       -80, 0.76F),
+        .emitters = {torchSparks},
+    };
+    std::ranges::copy(
+        rank({"figures/marrek", "figures/tamsk", "figures/bretta", "figures/pello", "figures/cadet"}, left, 80, 0.76F),
+        std::back_inserter(forward.actors));
+    const Shot oath{
+        .place = place,
+        .length = 2.8F,
+        .camera = {{.y = 30, .zoom = 1.3F}, {.time = 2.8F, .zoom = 1.45F}},
+        .actors =
+            {standing("figures/pello", {-290, -270}, 1, right, {{0, pose::salute}, {0.9F, pose::rally, 0.4F}}, armed),
+             standing("figures/tovan", {290, -270}, 1.05F, left, {{0, pose::salute}, {0.6F, pose::rally, 0.4F}}, armed),
+             standing("figures/selra", {0, -290}, 1.1F, right, {{0, pose::salute}, {0.7F, pose::rally, 0.4F}}, armed)},
+        .emitters = {torchSparks},
+    };
+    return {"selra_end",
+            {summons, closeUp(place, face("cast/instructor_speaking", 150, left), 1.8F), forward,
+             closeUp(place, face("cast/selra_listening", -140), 1.6F), oath}};
+}
+
+std::vector<Actor> trappedTownsfolk(const Cycle& act, float facing) {
+    return {standing("figures/townsman", {290, -295}, 0.76F, facing, {{0, act}}),
+            standing("figures/townswoman", {420, -305}, 0.74F, facing, {{0, act}}),
+            standing("figures/townsman", {550, -290}, 0.7F, facing, {{0, act}})};
 }
 
 Film selraTitan() {
-    return {"selra_titan", {{.place = "places/gate"}}};
+    const Shot flight{
+        .place = "places/gate",
+        .length = 3.4F,
+        .opening = Opening::fade,
+        .camera = {{.x = -150, .zoom = 1.25F}, {.time = 3.4F, .x = 160, .y = -50}},
+        .actors =
+            {crossing("figures/townsman", {-420, -285}, 330, 2.6F, 0.7F, {{0, pose::run}, {2.5F, pose::struggle}}),
+             crossing("figures/townswoman", {-260, -295}, 450, 2.4F, 0.7F, {{0, pose::run}, {2.3F, pose::struggle}}),
+             crossing("figures/townswoman", {-680, -300}, 180, 3.2F, 0.66F, {{0, pose::run}, {3.1F, pose::cower}})},
+        .emitters = {embers()},
+        .shakes = {{.time = 1, .strength = 6}, {.time = 2, .strength = 9}, {.time = 3, .strength = 12}},
+    };
+    Shot menace{
+        .place = "places/gate",
+        .length = 3.2F,
+        .camera = {{.zoom = 1.02F}, {.time = 3.2F, .x = 50, .zoom = 1.1F}},
+        .actors = trappedTownsfolk(pose::cower, left),
+        .emitters = {embers()},
+        .shakes = {{.time = 0.5F, .strength = 10}, {.time = 1.5F, .strength = 10}},
+    };
+    menace.actors.push_back(
+        crossing("titans/city1", {-640, -290}, -170, 2.4F, 0.72F, {{0, pose::lumber}, {2.2F, pose::reachDown, 0.8F}}));
+    Shot rescue{
+        .place = "places/gate",
+        .length = 2.6F,
+        .camera = {{.x = -40, .zoom = 1.1F}, {.time = 2.6F, .x = 40, .y = -10}},
+        .actors = trappedTownsfolk(pose::cower, left),
+        .emitters = {embers(), speedLines(0, 0.9F), burst(fx::dust, {150, -300}, 1, 0.7F)},
+        .shakes = {{.time = 1, .strength = 8}},
+    };
+    rescue.actors.push_back(
+        standing("titans/city1", {-330, -290}, 0.72F, right, {{0, pose::reachDown}, {1, pose::roar, 0.6F}}));
+    rescue.actors.push_back({.drawing = "figures/selra",
+                             .outfit = armed,
+                             .keys = {{.x = 620, .y = 260, .scale = 0.85F, .facing = left},
+                                      {.time = 1, .x = 130, .y = -305, .arc = -60, .ease = Ease::linear}},
+                             .acts = {{0, pose::swing}, {0.9F, pose::crouch, 0.1F}, {1.5F, pose::ready, 0.4F}},
+                             .lines = {{.anchor = {200, 420}, .until = 0.9F}},
+                             .trail = gasTrail(0, 1)});
+    return {"selra_titan",
+            {flight, menace, closeUp("places/gate", face("cast/selra_speaking", 160, left), 1.4F), rescue}};
 }
 
 Film selraTitan2() {
-    return {"selra_titan2", {{.place = "places/gate"}}};
+    Shot fall{
+        .place = "places/gate",
+        .length = 4.4F,
+        .camera = {{.x = -30, .zoom = 1.05F}, {.time = 4.4F, .x = 60, .y = -40, .zoom = 1.15F}},
+        .actors = trappedTownsfolk(pose::cower, left),
+        .emitters = {steamFrom({-300, -170}, 1.5F), burst(fx::dust, {-200, -280}, 1.5F, 1.4F),
+                     burst(fx::clay, {-250, -200}, 1.5F, 1)},
+        .shakes = {{.time = 1.5F, .strength = 18, .length = 0.9F}},
+    };
+    for (Actor& townsperson : fall.actors)
+        townsperson.acts.push_back({2.4F, pose::wave, 0.5F});
+    fall.actors.push_back(standing("titans/city1", {-380, -290}, 0.7F, right,
+                                   {{0, pose::stagger}, {0.3F, pose::crumble, 0.6F}, {1, pose::prone, 0.5F}}));
+    fall.actors.push_back({.drawing = "figures/selra",
+                           .outfit = armed,
+                           .keys = {{.x = -240, .y = 160, .scale = 0.85F},
+                                    {.time = 1.2F, .x = 150, .y = -305, .arc = 160, .ease = Ease::linear}},
+                           .acts = {{0, pose::leap}, {1.1F, pose::crouch, 0.1F}, {2, pose::stand, 0.6F}}});
+    return {"selra_titan2",
+            {closeUp("places/gate", face("cast/selra_listening", -150), 1.6F),
+             napeCut("places/gate", "figures/selra", "titans/city1"), fall}};
 }
 
 Film selraRoof() {
-    return {"selra_roof", {{.place = "places/roofs"}}};
+    constexpr float ridge = -245;
+    const auto beaten = [](float rouseAt) {
+        return std::vector{
+            standing("figures/tamsk", {-480, ridge}, 0.85F, right,
+                     {{0, pose::sit}, {rouseAt + 0.5F, pose::ready, 0.7F}}),
+            standing("figures/marrek", {-290, ridge}, 0.85F, right,
+                     {{0, pose::crumble}, {rouseAt + 0.9F, pose::lookUp, 0.8F}}),
+            standing("figures/pello", {-100, ridge}, 0.8F, right, {{0, pose::sit}, {rouseAt, pose::lookUp, 0.7F}})};
+    };
+    Shot despair{
+        .place = "places/roofs",
+        .length = 4,
+        .opening = Opening::fade,
+
+        .camera = {{.x = -230, .y = -90, .zoom = 1.4F}, {.time = 4, .x = 60, .y = -50, .zoom = 1.3F}},
+        .actors = beaten(endless),
+        .emitters = {embers()},
+    };
+    despair.actors.push_back(
+        standing("figures/selra", {170, ridge}, 0.9F, right, {{0, pose::kneel}, {2.2F, pose::stand, 1.2F}}, armed));
+    Shot rally{
+        .place = "places/roofs",
+        .length = 3,
+        .camera = {{.x = -60, .y = -40, .zoom = 1.2F}, {.time = 3, .x = 20, .zoom = 1.12F}},
+        .actors = beaten(1),
+        .emitters = {embers()},
+    };
+    rally.actors.push_back(
+        standing("figures/selra", {170, ridge}, 0.9F, right, {{0, pose::stand}, {0.3F, pose::thrust, 0.3F}}, armed));
+    const Shot goal{
+        .place = "places/headquarters",
+        .length = 3,
+        .camera = {{.y = 20, .zoom = 1.05F}, {.time = 3, .y = 40, .zoom = 1.25F}},
+        .actors = {crossing("titans/headquarters", {480, -200}, 300, 3, 0.45F, {{0, pose::lumber}}, {}, Layer::mid),
+                   standing("figures/selra", {-470, -480}, 1.7F, right, {{0, pose::thrust}}, armed, Layer::screen)},
+        .emitters = {embers()},
+    };
+    return {"selra_roof",
+            {despair, closeUp("places/roofs", face("cast/selra_speaking", 150, left), 1.7F), rally, goal}};
 }
 
 Film selraSquare() {
-    return {"selra_square", {{.place = "places/square"}}};
+    const Shot sputter{
+        .place = "places/roofs",
+        .length = 3.6F,
+        .opening = Opening::fade,
+        .camera = {{.x = -190, .y = 70, .zoom = 1.3F}, {.time = 3.6F, .x = 190, .y = -30}},
+        .actors = {{.drawing = "figures/selra",
+                    .outfit = armed,
+                    .keys = {{.x = -680, .y = -20, .scale = 0.8F},
+                             {.time = 2, .x = 60, .y = 10, .rotation = 0, .arc = 60, .ease = Ease::linear},
+                             {.time = 3.6F, .x = 420, .y = -460, .rotation = -130, .arc = 130, .ease = Ease::linear}},
+                    .acts = {{0, pose::fly}, {1.8F, pose::struggle, 0.2F}, {2.4F, pose::fall}},
+                    .trail = gasTrail(0, 1.5F)}},
+        .emitters = {speedLines(0, 1.5F), burst(fx::gas, {0, 140}, 1.8F, 2), burst(fx::sparks, {0, 140}, 1.8F, 0.5F)},
+        .shakes = {{.time = 1.8F, .strength = 8}},
+    };
+    const Shot landing{
+        .place = "places/square",
+        .length = 2.8F,
+        .camera = {{.x = -150, .y = 40, .zoom = 1.25F}, {.time = 1, .x = -200, .y = -100, .zoom = 1.4F}},
+        .actors = {{.drawing = "figures/selra",
+                    .keys = {{.x = -520, .y = 300, .scale = 0.85F, .rotation = -130},
+                             {.time = 0.7F, .x = -330, .y = -300, .rotation = 0, .ease = Ease::in},
+                             {.time = 1.1F, .x = -280, .ease = Ease::out}},
+                    .acts = {{0, pose::fall}, {0.6F, pose::prone, 0.1F}, {1.6F, pose::kneel, 1}}}},
+        .emitters = {burst(fx::dust, {-320, -300}, 0.7F, 0.8F)},
+        .shakes = {{.time = 0.7F, .strength = 14}},
+    };
+    const Shot shadow{
+        .place = "places/square",
+        .length = 3.8F,
+
+        .camera = {{.x = -80, .y = -40, .zoom = 1.2F}, {.time = 3.8F, .x = 0, .y = 0, .zoom = 1.03F}},
+        .actors = {standing("figures/selra", {-330, -300}, 0.8F, right, {{0, pose::kneel}}),
+                   crossing("titans/city1", {860, -320}, 330, 3.2F, 0.76F, {{0, pose::lumber}, {3, pose::lift, 0.7F}},
+                            {.tint = mood::night.at(0.7F)})},
+        .shakes = {{.time = 0.6F, .strength = 6}, {.time = 1.6F, .strength = 9}, {.time = 2.6F, .strength = 12}},
+    };
+    return {"selra_square",
+            {sputter, landing, closeUp("places/square", face("cast/selra_listening", -150), 1.6F), shadow}};
 }
 
 Film selraWinSquare() {
-    return {"selra_win_square", {{.place = "places/square"}}};
+    const Shot blow{
+        .place = "places/square",
+        .length = 4.6F,
+        .opening = Opening::fade,
+        .camera = {{.x = 20, .zoom = 1.06F}, {.time = 4.6F, .x = -20, .zoom = 1.02F}},
+        .actors =
+            {{.drawing = "titans/city1",
+              .keys = {{.x = 200, .y = -290, .scale = 0.68F, .facing = left},
+                       {.time = 2.1F, .x = 200},
+                       {.time = 2.8F, .x = 400, .ease = Ease::out}},
+              .acts =
+                  {{0, pose::idle}, {0.3F, pose::reachDown, 1}, {2.1F, pose::stagger, 0.15F}, {2.6F, pose::lie, 0.7F}}},
+             crossing(
+                 "titans/brul", {-900, -290}, -190, 1.9F, 0.72F,
+                 {{0, pose::run}, {1.4F, pose::rearBack, 0.4F}, {2, pose::swipe, 0.12F}, {3.2F, pose::ready, 0.6F}}),
+             standing("figures/selra", {-430, -330}, 0.6F, right, {{0, pose::kneel}, {1.4F, pose::cower}})},
+        .emitters = {burst(fx::sparks, {170, 120}, 2.1F, 1.5F), burst(fx::clay, {190, 120}, 2.1F, 1.2F),
+                     burst(fx::dust, {440, -280}, 3.3F, 1.4F)},
+        .shakes = {{.time = 2.1F, .strength = 22}, {.time = 3.3F, .strength = 14}},
+        .flashes = {{.time = 2.1F, .length = 0.25F}},
+    };
+    Shot roar = closeUp("places/square", face("cast/brul_titan_speaking", 80), 1.8F);
+    roar.shakes = {{.strength = 10, .length = 1.8F}};
+    const Shot wonder{
+        .place = "places/square",
+        .length = 2.8F,
+        .camera = {{.x = -100, .y = -60, .zoom = 1.25F}, {.time = 2.8F, .x = 0, .y = 0, .zoom = 1.03F}},
+        .actors = {standing("titans/city1", {400, -290}, 0.68F, left, {{0, pose::lie}}),
+                   standing("titans/brul", {20, -300}, 0.72F, right, {{0, pose::roar}}),
+                   standing("figures/selra", {-430, -330}, 0.8F, right, {{0, pose::kneel}, {0.6F, pose::lookUp, 1}})},
+        .emitters = {steamFrom({480, -200}, -endless)},
+    };
+    return {"selra_win_square",
+            {blow, roar, closeUp("places/square", face("cast/selra_speaking", -150), 1.5F), wonder}};
 }
 
 } // namespace

@@ -51,6 +51,19 @@ Vec2 drawnSize(std::string_view drawing) {
     return {256, 256};
 }
 
+/// The busy places are held back, so that the small figures in front of them can be followed.
+Color veilOver(std::string_view place) {
+    static constexpr std::pair<std::string_view, Color> veils[] = {{"places/gate", {0x1d2a3a, 0.42F}},
+                                                                   {"places/street", {0x3a1420, 0.26F}},
+                                                                   {"places/roofs", {0xb58ab8, 0.24F}},
+                                                                   {"places/lane", {0xf3e7cf, 0.22F}},
+                                                                   {"places/parade_ground", {0x161b26, 0.26F}},
+                                                                   {"places/square", {0x9db4c0, 0.16F}},
+                                                                   {"places/headquarters_hall", {0x161b26, 0.2F}}};
+    const auto* const found = std::ranges::find_if(veils, [&](const auto& veil) { return veil.first == place; });
+    return found == std::end(veils) ? scene::transparent : found->second;
+}
+
 /// The scale at which to draw something that is seen at up to `scale`. It goes in steps, so that pictures are shared.
 float detailFor(std::string_view drawing, float scale) {
     const Vec2 size = drawnSize(drawing);
@@ -170,7 +183,8 @@ Set::Set(const Shot& shot, Node& parent) : shot_(shot) {
     std::vector<Node*> layers;
     for (const PlaceLayer& layer : placeLayers) {
         Node& node = *layers.emplace_back(&lens.add());
-        addPicture(node, std::string(shot.place) + layer.group, layer.detail).set(Property::scale, 1 / layer.detail);
+        addPicture(node, std::string(shot.place) + layer.group, layer.detail, veilOver(shot.place))
+            .set(Property::scale, 1 / layer.detail);
         populate(node, layer.layer);
     }
     addCamera(lens, std::move(layers));

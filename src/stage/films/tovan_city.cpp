@@ -1,5 +1,6 @@
 // Tovan and Pello in the breached city.
 #include "stage/films/groups.h"
+#include "stage/films/shots.h"
 
 namespace stage::films {
 namespace {
@@ -9,36 +10,11 @@ constexpr Pose punch{24, 0, {-55, -10}, {112, 116}, {-30, -28}, {36, 0}};
 /// A titan brings its far hand to its mouth.
 constexpr Pose hoist{-4, 14, {-16, 6}, {55, 178}, {-10, -4}, {14, 0}};
 
-Emitter burst(const Particle& particle, Vec2 at, float time, float scale) {
-    return {.particle = particle, .at = at, .area = {60, 20}, .scale = scale, .from = time, .burst = true};
-}
-
-Emitter steamFrom(Vec2 at, float time) {
-    return {.particle = fx::steam, .at = at, .area = {260, 30}, .wind = {20, 50}, .from = time, .behind = true};
-}
-
-Emitter gasTrail(float from, float until) {
-    return {.particle = fx::gas, .count = 12, .from = from, .until = until, .behind = true};
-}
-
-Emitter embers() {
-    return {.particle = fx::embers, .at = {0, -120}, .area = {1300, 300}, .wind = {-70, 30}, .count = 12};
-}
-
 /// Head and shoulders only, for moments when what the hands hold would look too calm.
 Actor tightFace(std::string_view drawing, float x, float facing) {
     return {.drawing = drawing,
             .layer = Layer::screen,
             .keys = {{.x = x, .y = -320, .scale = 2.1F, .facing = facing}, {.time = 1.6F, .y = -340, .scale = 2.2F}}};
-}
-
-Shot closeUp(std::string_view place, const Actor& portrait, float length) {
-    return {.place = place,
-            .length = length,
-            .mood = mood::gloom,
-            .camera = {{.x = -60, .zoom = 1.4F}, {.time = length, .x = 40, .zoom = 1.5F}},
-            .actors = {portrait},
-            .emitters = {embers()}};
 }
 
 Film tovanWinTitan() {
@@ -65,26 +41,7 @@ Film tovanWinTitan() {
 
     const Shot aim = closeUp("places/street", face("cast/tovan_speaking", 170, -1), 1.3F);
 
-    const Shot cut{
-        .place = "places/street",
-        .length = 2.6F,
-        .camera = {{.x = 100, .y = 60, .zoom = 1.3F}, {.time = 2.6F, .x = -30, .y = 40, .zoom = 1.15F}},
-        .actors = {{.drawing = "titans/city0",
-                    .keys = {{.x = 0, .y = -1020, .scale = 1.45F, .facing = -1}},
-                    .acts = {{0, pose::idle}, {1.25F, pose::stagger, 0.5F}}},
-                   {.drawing = "figures/tovan",
-                    .outfit = {.blade = true},
-                    .keys = {{.x = 640, .y = 100, .scale = 0.75F, .facing = -1},
-                             {.time = 1.1F, .x = 70, .y = -50, .ease = Ease::linear},
-                             {.time = 1.35F, .x = 50, .y = -55, .ease = Ease::linear},
-                             {.time = 2.6F, .x = -620, .y = -90, .arc = 150, .ease = Ease::linear}},
-                    .acts = {{0, pose::fly}, {0.4F, pose::windUp, 0.4F}, {1, pose::slash, 0.1F}, {1.7F, pose::fly}},
-                    .lines = {{.anchor = {-20, 0}, .from = 0, .until = 1}},
-                    .trail = gasTrail(0, 2.6F)}},
-        .emitters = {burst(fx::sparks, {-45, 20}, 1.1F, 1.4F), steamFrom({40, 40}, 1.4F)},
-        .shakes = {{.time = 1.1F, .strength = 18}},
-        .flashes = {{.time = 1.1F, .length = 0.2F}},
-    };
+    const Shot cut = napeCut("places/street", "figures/tovan", "titans/city0");
 
     const Shot felled{
         .place = "places/street",

@@ -1,0 +1,31 @@
+// Actors, effects and shots that many storyboards use.
+#pragma once
+
+#include "stage/films/storyboard.h"
+
+namespace stage::films {
+
+inline constexpr float left = -1;
+inline constexpr float right = 1;
+inline constexpr Outfit armed{.blade = true};
+
+/// Somebody who stays where they are.
+Actor standing(std::string_view drawing, Vec2 feet, float scale, float facing, std::vector<Act> acts = {},
+               Outfit outfit = {}, Layer layer = Layer::near);
+/// Somebody who covers that stretch of level ground at an even pace.
+Actor crossing(std::string_view drawing, Vec2 from, float toX, float time, float scale, std::vector<Act> acts,
+               Outfit outfit = {}, Layer layer = Layer::near);
+Actor rider(std::string_view drawing, Vec2 from, float toX, float time, float scale, Layer layer = Layer::near);
+
+Emitter burst(const Particle& particle, Vec2 at, float time, float scale);
+Emitter steamFrom(Vec2 at, float time);
+Emitter gasTrail(float from, float until);
+Emitter embers();
+Emitter speedLines(float from, float until);
+
+/// A face before the dimmed place, with `air` drifting behind it.
+Shot closeUp(std::string_view place, const Actor& portrait, float length, const Emitter& air = embers());
+/// From close by: the soldier flies in from behind the titan and cuts its nape.
+Shot napeCut(std::string_view place, std::string_view soldier, std::string_view titan, float scale = 1.45F);
+
+} // namespace stage::films
