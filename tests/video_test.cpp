@@ -102,6 +102,21 @@ TEST(Videos, TheStoryWaitsForTheSkipEvenAfterTheLastFrame) {
     EXPECT_EQ(play.screen(), "Map3");
 }
 
+TEST(Videos, EachIsAFilmOfSeveralShotsThatEndsOnAPicture) {
+    Play play;
+    play.session().scene().camera().position = game::grid::videoPlace;
+    for (const auto& [name, video] : play.game().ui.videos) {
+        video->play();
+        EXPECT_THAT(video->length(), testing::AllOf(testing::Ge(8), testing::Le(20))) << name;
+        std::set<std::vector<std::string>> shots;
+        for (; play.session().scene().moving(); play.session().frame(0.5F))
+            shots.insert(play.player().pictures());
+        EXPECT_GE(shots.size(), 3U) << name;
+        EXPECT_THAT(play.player().pictures(), testing::Contains(testing::StartsWith("places/"))) << name;
+        video->stop();
+    }
+}
+
 TEST(Videos, OneTapTooManyOnTheDialogBoxDoesNotSkip) {
     Play play(saveAs(dravo, 0));
     const scene::Vec2 box = scene::Scene::middleOf(*play.player().button("Story4"));

@@ -1,29 +1,9 @@
 // The breach, as Marrek, Lisset and Hamrik see it.
 #include "stage/films/groups.h"
+#include "stage/films/shots.h"
 
 namespace stage::films {
 namespace {
-
-Emitter burst(const Particle& particle, Vec2 at, float time, float scale) {
-    return {.particle = particle, .at = at, .area = {60, 20}, .scale = scale, .from = time, .burst = true};
-}
-
-Emitter embers() {
-    return {.particle = fx::embers, .at = {0, -120}, .area = {1300, 300}, .wind = {-70, 30}, .count = 12};
-}
-
-Emitter gasTrail(float from, float until) {
-    return {.particle = fx::gas, .count = 10, .from = from, .until = until, .behind = true};
-}
-
-Shot closeUp(std::string_view place, const Actor& portrait, float length, Color wash = mood::gloom) {
-    return {.place = place,
-            .length = length,
-            .mood = wash,
-            .camera = {{.x = -60, .zoom = 1.4F}, {.time = length, .x = 40, .zoom = 1.5F}},
-            .actors = {portrait},
-            .emitters = {embers()}};
-}
 
 /// Swings in from the left and lands in a crouch at `x`.
 Actor landing(std::string_view drawing, float x, float time, float scale, const Cycle& then) {
@@ -325,8 +305,7 @@ Film grenmorWall2() {
         .shakes = {{.time = 0.4F, .strength = 16}, {.time = 1.5F, .strength = 20}},
     };
 
-    const Shot fury =
-        closeUp("places/wall_outside", face("cast/grenmor_titan_speaking", -130), 1.4F, mood::danger.at(0.4F));
+    const Shot fury = closeUp("places/wall_outside", face("cast/grenmor_titan_speaking", -130), 1.4F);
 
     const Shot blow{
         .place = "places/wall_outside",

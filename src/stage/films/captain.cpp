@@ -1,43 +1,12 @@
 // Captain Dravo's ride beyond the wall.
 #include "stage/films/groups.h"
+#include "stage/films/shots.h"
 
 namespace stage::films {
 namespace {
 
-Emitter burst(const Particle& particle, Vec2 at, float time, float scale) {
-    return {.particle = particle, .at = at, .area = {60, 20}, .scale = scale, .from = time, .burst = true};
-}
-
-Emitter steamFrom(Vec2 at, float time) {
-    return {.particle = fx::steam, .at = at, .area = {300, 30}, .wind = {20, 50}, .from = time, .behind = true};
-}
-
-Emitter gasTrail(float from, float until) {
-    return {.particle = fx::gas, .count = 12, .from = from, .until = until, .behind = true};
-}
-
-/// Gallops in a straight line between two keys.
-Actor rider(std::string_view drawing, Key from, Key to, const Cycle& seat = pose::ride) {
-    to.ease = Ease::linear;
-    return {.drawing = drawing,
-            .outfit = {.blade = true, .mount = Mount::galloping},
-            .keys = {from, to},
-            .acts = {{0, seat}}};
-}
-
 /// In the saddle, with the blade held high.
 constexpr Pose charge{4, 8, {215, 185}, {36, 86}, {50, -16}, {50, -16}, -10, 0};
-
-/// Face down and limp: a titan's shoulders are too deep for `pose::prone`, which leaves its limbs in the air.
-constexpr Pose slain{88, -30, {62, 84}, {84, 90}, {-72, -88}, {-80, -92}};
-
-Shot closeUp(std::string_view place, const Actor& portrait, float length) {
-    return {.place = place,
-            .length = length,
-            .mood = mood::gloom,
-            .camera = {{.x = -60, .zoom = 1.4F}, {.time = length, .x = 40, .zoom = 1.5F}},
-            .actors = {portrait}};
-}
 
 Film dravoLane() {
     const auto waiting = [](float x, float y, float scale) {
@@ -60,7 +29,7 @@ Film dravoLane() {
                     .acts = {{0, pose::sitHorse}, {1.7F, charge, 0.5F}}}},
     };
 
-    const Shot order = closeUp("places/lane", face("cast/dravo_speaking", -140), 1.6F);
+    const Shot order = closeUp("places/lane", face("cast/dravo_speaking", -140), 1.6F, {});
 
     const Shot toGate{
         .place = "places/lane",
@@ -169,7 +138,7 @@ Film dravoTerrain() {
         .shakes = {{.time = 0.5F, .strength = 14, .length = 1}},
     };
 
-    const Shot calm = closeUp("places/ruined_terrain", face("cast/dravo_listening", -150), 1.5F);
+    const Shot calm = closeUp("places/ruined_terrain", face("cast/dravo_listening", -150), 1.5F, {});
 
     const Shot faceOff{
         .place = "places/ruined_terrain",
@@ -250,7 +219,7 @@ Film dravoTerrain2() {
         .flashes = {{.time = 0.7F, .length = 0.2F}},
     };
 
-    const Shot unmoved = closeUp("places/ruined_terrain", face("cast/dravo_listening", 150, -1), 1.3F);
+    const Shot unmoved = closeUp("places/ruined_terrain", face("cast/dravo_listening", 150, -1), 1.3F, {});
 
     const Shot felled{
         .place = "places/ruined_terrain",
@@ -258,7 +227,7 @@ Film dravoTerrain2() {
         .camera = {{.x = 30, .y = 0, .zoom = 1.05F}, {.time = 4, .x = -30, .y = -70, .zoom = 1.28F}},
         .actors = {{.drawing = "titans/city2",
                     .keys = {{.x = 240, .y = -220, .scale = 0.64F, .facing = -1}},
-                    .acts = {{0, pose::stagger}, {0.3F, pose::crumble, 0.6F}, {1.2F, slain, 0.5F}}},
+                    .acts = {{0, pose::stagger}, {0.3F, pose::crumble, 0.6F}, {1.2F, pose::slain, 0.5F}}},
                    {.drawing = "figures/dravo",
                     .outfit = {.blade = true},
                     .keys = {{.x = -350, .y = -310, .scale = 1.05F, .facing = -1}},
@@ -321,7 +290,7 @@ Film dravoWinField() {
                      burst(fx::sparks, {-40, -120}, 2.5F, 0.35F)},
     };
 
-    const Shot weary = closeUp("places/open_field", face("cast/dravo_listening", -150), 1.5F);
+    const Shot weary = closeUp("places/open_field", face("cast/dravo_listening", -150), 1.5F, {});
 
     const Shot ashes{
         .place = "places/open_field",
@@ -331,7 +300,7 @@ Film dravoWinField() {
         .actors = {{.drawing = "titans/field",
                     .outfit = {.tint = Color{0x4a4644, 0.5F}},
                     .keys = {{.x = 280, .y = -230, .scale = 0.62F, .facing = -1}},
-                    .acts = {{0, pose::crumble}, {0.9F, slain, 0.7F}}},
+                    .acts = {{0, pose::crumble}, {0.9F, pose::slain, 0.7F}}},
                    {.drawing = "figures/dravo",
                     .outfit = {.blade = true},
                     .keys = {{.x = -90, .y = -310, .scale = 1, .facing = -1},
@@ -364,7 +333,7 @@ Film dravoLoseField() {
                    {.time = 2.2F}},
     };
 
-    Shot glance = closeUp("places/open_field", face("cast/dravo_speaking", 170, -1), 1.3F);
+    Shot glance = closeUp("places/open_field", face("cast/dravo_speaking", 170, -1), 1.3F, {});
     glance.emitters = {{.particle = fx::speed, .layer = Layer::screen, .count = 2}};
 
     const Shot grasp{
@@ -400,7 +369,7 @@ Film dravoLoseField() {
         .camera = {{.x = -130, .y = -40, .zoom = 1.25F}, {.time = 3.4F, .x = 60, .y = -30, .zoom = 1.15F}},
         .actors = {{.drawing = "titans/field",
                     .keys = {{.x = -280, .y = -170, .scale = 0.48F}},
-                    .acts = {{0, slain}, {0.5F, pose::kneel, 0.8F}, {1.7F, pose::roar, 0.7F}}},
+                    .acts = {{0, pose::slain}, {0.5F, pose::kneel, 0.8F}, {1.7F, pose::roar, 0.7F}}},
                    rider("figures/dravo", {.x = 130, .y = -230, .scale = 0.52F},
                          {.time = 3.4F, .x = 330, .y = -320, .scale = 0.85F})},
         .emitters = {burst(fx::dust, {-260, -180}, -0.3F, 0.9F),

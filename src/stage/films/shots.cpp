@@ -18,8 +18,12 @@ Actor crossing(std::string_view drawing, Vec2 from, float toX, float time, float
     return actor;
 }
 
-Actor rider(std::string_view drawing, Vec2 from, float toX, float time, float scale, Layer layer) {
-    return crossing(drawing, from, toX, time, scale, {{0, pose::ride}}, {.mount = Mount::galloping}, layer);
+Actor rider(std::string_view drawing, Key from, Key to, const Cycle& seat) {
+    to.ease = Ease::linear;
+    return {.drawing = drawing,
+            .outfit = {.blade = true, .mount = Mount::galloping},
+            .keys = {from, to},
+            .acts = {{0, seat}}};
 }
 
 Emitter burst(const Particle& particle, Vec2 at, float time, float scale) {
@@ -42,13 +46,13 @@ Emitter speedLines(float from, float until) {
     return {.particle = fx::speed, .layer = Layer::screen, .count = 2, .from = from, .until = until};
 }
 
-Shot closeUp(std::string_view place, const Actor& portrait, float length, const Emitter& air) {
+Shot closeUp(std::string_view place, const Actor& portrait, float length, std::vector<Emitter> air) {
     return {.place = place,
             .length = length,
             .mood = mood::gloom,
             .camera = {{.x = -60, .zoom = 1.4F}, {.time = length, .x = 40, .zoom = 1.5F}},
             .actors = {portrait},
-            .emitters = {air}};
+            .emitters = std::move(air)};
 }
 
 Shot napeCut(std::string_view place, std::string_view soldier, std::string_view titan, float scale) {

@@ -15,7 +15,8 @@ Actor standing(std::string_view drawing, Vec2 feet, float scale, float facing, s
 /// Somebody who covers that stretch of level ground at an even pace.
 Actor crossing(std::string_view drawing, Vec2 from, float toX, float time, float scale, std::vector<Act> acts,
                Outfit outfit = {}, Layer layer = Layer::near);
-Actor rider(std::string_view drawing, Vec2 from, float toX, float time, float scale, Layer layer = Layer::near);
+/// Gallops in a straight line between two keys.
+Actor rider(std::string_view drawing, Key from, Key to, const Cycle& seat = pose::ride);
 
 Emitter burst(const Particle& particle, Vec2 at, float time, float scale);
 Emitter steamFrom(Vec2 at, float time);
@@ -24,7 +25,7 @@ Emitter embers();
 Emitter speedLines(float from, float until);
 
 /// A face before the dimmed place, with `air` drifting behind it.
-Shot closeUp(std::string_view place, const Actor& portrait, float length, const Emitter& air = embers());
+Shot closeUp(std::string_view place, const Actor& portrait, float length, std::vector<Emitter> air = {embers()});
 /// From close by: the soldier flies in from behind the titan and cuts its nape.
 Shot napeCut(std::string_view place, std::string_view soldier, std::string_view titan, float scale = 1.45F);
 

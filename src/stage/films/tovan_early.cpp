@@ -29,7 +29,7 @@ Shot forestSwing() {
 }
 
 Film tovanForestWin() {
-    const Shot aim = closeUp("places/forest", face("cast/tovan_speaking", -160), 1.4F, fallingLeaves());
+    const Shot aim = closeUp("places/forest", face("cast/tovan_speaking", -160), 1.4F, {fallingLeaves()});
     const Shot passed{
         .place = "places/forest",
         .length = 3.2F,
@@ -64,7 +64,7 @@ Film tovanForestLose() {
         .emitters = {burst(fx::leaves, {-124, 270}, 0.8F, 1.4F), burst(fx::sparks, {-110, 250}, 1.5F, 0.7F)},
         .shakes = {{.time = 0.8F, .strength = 14}},
     };
-    const Shot notice = closeUp("places/forest", face("cast/gorrik_speaking", 180, left), 1.3F, fallingLeaves());
+    const Shot notice = closeUp("places/forest", face("cast/gorrik_speaking", 180, left), 1.3F, {fallingLeaves()});
     const Shot caught{
         .place = "places/forest",
         .length = 3.4F,
@@ -99,13 +99,13 @@ Film tovanLane() {
         .length = 4.2F,
         .opening = Opening::fade,
         .camera = {{.x = -110, .zoom = 1.18F}, {.time = 4.2F, .x = 110}},
-        .actors = {rider("figures/scout", {-1250, -230}, -60, 4.2F, 0.75F),
-                   rider("figures/scout", {-850, -245}, 340, 4.2F, 0.8F),
-                   rider("figures/dravo", {-430, -260}, 760, 4.2F, 0.88F), crowd},
+        .actors = {rider("figures/scout", {.x = -1250, .y = -230, .scale = 0.75F}, {.time = 4.2F, .x = -60}),
+                   rider("figures/scout", {.x = -850, .y = -245, .scale = 0.8F}, {.time = 4.2F, .x = 340}),
+                   rider("figures/dravo", {.x = -430, .y = -260, .scale = 0.88F}, {.time = 4.2F, .x = 760}), crowd},
         .emitters = {pigeons},
     };
-    const Shot captain = closeUp("places/lane", face("cast/dravo_listening", -120), 1.7F, pigeons);
-    const Shot admiration = closeUp("places/lane", face("cast/tovan_listening", 170, left), 1.7F, pigeons);
+    const Shot captain = closeUp("places/lane", face("cast/dravo_listening", -120), 1.7F, {pigeons});
+    const Shot admiration = closeUp("places/lane", face("cast/tovan_listening", 170, left), 1.7F, {pigeons});
     const auto toGate = [](std::string_view drawing, float x, float scale) {
         return Actor{.drawing = drawing,
                      .outfit = {.mount = Mount::galloping},
