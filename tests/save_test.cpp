@@ -123,6 +123,14 @@ TEST(FaultySave, LosesOnlyTheMemberThatDoesNotFit) {
     }
 }
 
+TEST(FaultySave, ThatHasLostItsLanguageDoesNotStrandTheCaptain) {
+    Save save = saveAs(dravo, 1);
+    save.lang = Save{}.lang;
+    Play play(save);
+    play.tap({"Lang_eng", "HandlerLeave"});
+    EXPECT_EQ(play.screen(), "Map3");
+}
+
 TEST(FaultySave, IsNotOverwrittenIfItCannotBeKept) {
     struct Stubborn : tools::MemoryStorage {
         bool copy(const Path& /*from*/, const Path& /*to*/) override { return false; }

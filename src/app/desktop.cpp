@@ -8,7 +8,7 @@
 
 void app::keepHeapSmall() {
 #ifdef __GLIBC__
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024);
     mallopt(M_ARENA_MAX, 2);
 #endif
 }

@@ -101,7 +101,10 @@ void Game::Lang() {
 
 void Game::Lang(Language chosen) {
     mirror(&Save::lang, chosen);
-    Story0();
+    if (cadets.contains(played()))
+        Story0();
+    else
+        openFirstScreen(); // A damaged save can lose its language; the training field has no scene for the captain.
 }
 
 void Game::Setting(Language chosen) {

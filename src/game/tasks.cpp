@@ -22,7 +22,7 @@ constexpr Text needsGrenmor{"(Разблокируйте гренморного 
                             "(Desbloqueie o titã grenmor)", "(Desbloquea el titán grenmor)"};
 
 // Places are called what the maps call them, so that the player can find them.
-constexpr Text toClassRoom{"Сходить в аудиторию.", "Go to the class room.", "Vá para a aula, na Platéia.",
+constexpr Text toClassRoom{"Сходить в аудиторию.", "Go to the class room.", "Vá à sala de aula (Platéia).",
                            "Ve al auditorio."};
 constexpr Text toField{"Сходить на тренировочное поле.", "Go to the training field.", "Vá ao campo de treinamento.",
                        "Ve al campo de entrenamiento."};
@@ -51,17 +51,17 @@ constexpr Text meetPello{"Встретиться с Пелло на крыше."
 constexpr Text distractGuard{"Отвлечь охранника в столовой.", "Distract the guard in the dining room.",
                              "Distraia o guarda na sala de jantar.", "Distrae al guardia del comedor."};
 constexpr Text meetBretta{"Встретиться с Бреттой в аудитории.", "Meet Bretta in the class room.",
-                          "Encontre Bretta na aula, na Platéia.", "Reúnete con Bretta en el auditorio."};
+                          "Encontre Bretta na sala de aula (Platéia).", "Reúnete con Bretta en el auditorio."};
 constexpr Text meetAtTable{"Встретиться с остальными в столовой.", "Meet the others in the dining room.",
                            "Encontre os outros na sala de jantar.", "Reúnete con los demás en el comedor."};
 constexpr Text findFriends{"Найти Тована и Пелло.", "Find Tovan and Pello.", "Encontre Tovan e Pello.",
                            "Encuentra a Tovan y a Pello."};
 constexpr Text stealMeat{"Украсть мясо в столовой.", "Steal the meat in the dining room.",
                          "Roube a carne na sala de jantar.", "Roba la carne del comedor."};
-constexpr Text takeExam{"Сдать экзамен в аудитории.", "Take the exam in the class room.", "Faça o exame na Platéia.",
-                        "Presenta el examen en el auditorio."};
+constexpr Text takeExam{"Сдать экзамен в аудитории.", "Take the exam in the class room.",
+                        "Faça o exame na sala de aula (Platéia).", "Presenta el examen en el auditorio."};
 constexpr Text meetInLane{"Встретиться с остальными в переулке.", "Meet the others in the lane.",
-                          "Encontre os outros no beco.", "Reúnete con los demás en el Carril."};
+                          "Encontre os outros no beco.", "Reúnete con los demás en el callejón (Carril)."};
 constexpr Text leaveCity{"Покинуть город.", "Leave the city.", "Saia da cidade.", "Sal de la ciudad."};
 constexpr Text freeTerrain{"Освободить местность от титанов.", "Free the terrain from the titans.",
                            "Livre o terreno dos titãs.", "Libera el terreno de los titanes."};

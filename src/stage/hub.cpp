@@ -87,13 +87,14 @@ void addTasks(Stage& stage, Node& root) {
                                         &label(paper, {0, 0, 660, 250}, {.size = 32, .color = theme::ink})};
 }
 
-void addRest(Stage& stage, Node& root) {
-    Node& sheet = addSmallSheet(stage, root, Sheet::rest, stage.call("Action1_rest2", &Game::Action1_rest2));
+void addRest(Stage& stage, const Set& set) {
+    Node& sheet = addSmallSheet(stage, set.root, Sheet::rest, stage.call("Action1_rest2", &Game::Action1_rest2));
     icon(sheet, {-330, 160}, 68, "rest");
     icon(sheet, {-260, 20}, 140, "energy");
     const TextButton watch = textButton(sheet, {0, -132, 440, 96}, theme::brassButton,
                                         stage.call("AdShowEnergy", &Game::AdShowEnergy), "ad");
     watch.button->setEnabled(false);
+    lockDuring(set.clip("_rest"), *watch.button);
     stage.game.ui.button_rest_action1 = watch.button;
     stage.game.ui.text_rest_action1 = {
         &label(sheet, smallSheetTitle, theme::heading),
@@ -104,6 +105,7 @@ void addChoice(Stage& stage, const Set& set) {
     Game& game = stage.game;
     Node& sheet = set.root.add();
     game.action1.object_action1[Sheet::choice] = &sheet;
+    Clip& opening = set.clip("_choice", 0.4F);
     scrim(sheet);
     iconButton(sheet, screenClose, "close", stage.call("HandlerClose", &Game::HandlerClose));
     for (std::size_t slot = 0; slot < game::unlockables.size(); ++slot) {
@@ -112,14 +114,14 @@ void addChoice(Stage& stage, const Set& set) {
         Button& card =
             button(sheet, box, theme::inkButton,
                    {fmt::format("Action1_character{}", slot), [&game, slot] { game.Action1_character(slot); }});
-        lockDuring(set.clip("_choice"), card); // Or a double tap on "Change character" would buy somebody.
+        lockDuring(opening, card); // Or a double tap on "Change character" would buy somebody.
         game.ui.image_choice_action1.push_back(&bust(card, {0, 67, 186, 156}));
         Node& plate = card.add<Image>({0, -20, 200, 38}, sliced("ui/name_plate"));
         stage.caption(label(plate, {0, 0, 196, 34}, {.size = theme::smallestText, .color = theme::ink}),
                       game::nameOf(who));
         game.ui.text_choice_action1.push_back(&label(card, {0, -91, 192, 104}, theme::small));
         Node& padlock = icon(card, {72, 118}, 46, "lock");
-        set.clip("_choice").atStart([&game, &padlock, who] { padlock.setVisible(!game.open[who]); });
+        opening.atStart([&game, &padlock, who] { padlock.setVisible(!game.open[who]); });
     }
 }
 
@@ -131,7 +133,8 @@ void addStore(Stage& stage, Node& root) {
     game.action1.back_action1[Sheet::store] =
         &iconButton(sheet, screenClose, "close", stage.call("Action1_shop2", &Game::Action1_shop2));
     const auto entry = [&](float x, std::string_view iconName, const theme::ButtonLook& look, Binding binding) {
-        const TextButton made = tileButton(sheet, {x, -30, 384, 400}, look, std::move(binding), iconName);
+        // Clear of the Store button, so that a double tap on that spends nothing.
+        const TextButton made = tileButton(sheet, {x, 24, 384, 372}, look, std::move(binding), iconName);
         game.ui.text_shop_action1.push_back(made.label);
         return made.button;
     };
@@ -177,7 +180,7 @@ void buildHub(Stage& stage) {
 
     addEquipment(stage, set.root);
     addTasks(stage, set.root);
-    addRest(stage, set.root);
+    addRest(stage, set);
     addChoice(stage, set);
     addStore(stage, set.root);
     stage.addPurse(set.root);

@@ -131,7 +131,7 @@ Node& addTimer(Node& parent, Vec2 at, Label*& seconds) {
 }
 
 Popup lackPopup(const Set& set) {
-    Node& popup = set.root.add<Image>({0, 0, 620, 130}, sliced("ui/popup"));
+    Node& popup = panel(set.root, {0, 0, 620, 130}, "ui/popup");
     popup.hide();
     Clip& clip = set.clip("_lack", theme::popupTime)
                      .move(popup, Property::scale, {{0, 0.7F}, {0.22F, 1, Ease::overshoot}})

@@ -6,6 +6,7 @@
 #include "tools/sandbox.h"
 #include "tools/tour.h"
 
+#include <QDir>
 #include <QGuiApplication>
 #include <QMouseEvent>
 
@@ -54,6 +55,19 @@ double percentile(std::vector<double> values, double share) {
 bool showsText(const QQuickItem& item, const QString& text) {
     return item.property("text") == text ||
            std::ranges::any_of(item.childItems(), [&](const QQuickItem* child) { return showsText(*child, text); });
+}
+
+void measureBackdrops() {
+    std::vector<double> times;
+    for (const QString& folder : {QString("places"), QString("maps")}) {
+        for (const QFileInfo& file : QDir(":/" + folder).entryInfoList()) {
+            const double began = probe::nowInMilliseconds();
+            app::rasterise({{(folder + "/" + file.baseName()).toStdString()}, {}, {1680, 720}});
+            times.push_back(probe::nowInMilliseconds() - began);
+        }
+    }
+    report("backdrop_ms_median", percentile(times, 0.5));
+    report("backdrop_ms_worst", percentile(times, 1));
 }
 
 class Trial {
@@ -219,5 +233,6 @@ int main(int argc, char** argv) {
         trial.everythingTwice();
         trial.tapToPicture();
         trial.motion();
+        measureBackdrops();
     }
 }

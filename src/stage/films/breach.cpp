@@ -5,46 +5,59 @@
 namespace stage::films {
 namespace {
 
-/// Swings in from the left and lands in a crouch at `x`.
-Actor landing(std::string_view drawing, float x, float time, float scale, const Cycle& then) {
+constexpr Outfit againstSun{.tint = Color{0x2c0f1e, 0.8F}};
+
+/// The light of the fire inside the grenmor titan, swelling to `scale`.
+Actor blaze(Vec2 at, float from, float until, float scale, Layer layer = Layer::near) {
+    return {.drawing = "fx/glow",
+            .layer = layer,
+            .keys = {{.time = from, .x = at.x, .y = at.y, .scale = scale / 3, .opacity = 0},
+                     {.time = until, .scale = scale, .opacity = 1}}};
+}
+
+/// Swings in from the left and lands in a crouch.
+Actor landing(std::string_view drawing, Vec2 feet, float time, float scale, const Cycle& then) {
     return {.drawing = drawing,
             .outfit = {.blade = true},
-            .keys = {{.time = time - 1, .x = x - 900, .y = 120, .scale = scale},
-                     {.time = time, .x = x, .y = ground, .arc = 90, .ease = Ease::linear}},
+            .keys = {{.time = time - 1, .x = feet.x - 700, .y = 60, .scale = scale},
+                     {.time = time, .x = feet.x, .y = feet.y, .arc = 60, .ease = Ease::linear}},
             .acts = {{0, pose::swing}, {time - 0.15F, pose::crouch, 0.15F}, {time + 0.5F, then, 0.4F}},
-            .lines = {{.anchor = {x + 60, 520}, .until = time - 0.3F}},
+            .lines = {{.anchor = {feet.x + 60, 520}, .until = time - 0.3F}},
             .trail = gasTrail(0, time)};
 }
 
 Film marrekWall() {
-    const auto runner = [](std::string_view drawing, float x) {
-        return Actor{.drawing = drawing,
-                     .outfit = {.blade = true},
-                     .keys = {{.x = x, .y = ground, .scale = 0.8F}, {.time = 2.4F, .x = x + 780, .ease = Ease::linear}},
-                     .acts = {{0, pose::run}}};
-    };
     const Shot hurry{
         .place = "places/roofs",
-        .length = 2.4F,
+        .length = 2.2F,
         .opening = Opening::fade,
-        .camera = {{.x = -180, .y = -60, .zoom = 1.3F}, {.time = 2.4F, .x = 160, .y = -50}},
-        .actors = {runner("figures/tamsk", -760), runner("figures/bretta", -570), runner("figures/marrek", -360)},
+        .camera = {{.x = -200, .y = -70, .zoom = 1.35F}, {.time = 2.2F, .x = 200, .y = -20, .ease = Ease::linear}},
+        .actors = {{.drawing = "figures/marrek",
+                    .outfit = armed,
+                    .keys = {{.x = -440, .y = ground, .scale = 1},
+                             {.time = 1.5F, .x = 160, .y = ground, .ease = Ease::linear},
+                             {.time = 2.2F, .x = 620, .y = -90, .arc = 40, .ease = Ease::linear}},
+                    .acts = {{0, pose::run}, {1.4F, pose::leap, 0.15F}},
+                    .lines = {{.anchor = {900, 420}, .from = 1.35F}},
+                    .trail = gasTrail(1.5F, 3)}},
         .emitters = {embers()},
     };
 
+    // His squad is there before him, and shows him what is coming.
     const Shot arrival{
         .place = "places/breach",
-        .length = 2.8F,
-        .camera = {{.x = -260, .y = -90, .zoom = 1.5F}, {.time = 2.8F, .x = -90, .y = -20, .zoom = 1.2F}},
-        .actors = {{.drawing = "titans/wall",
-                    .layer = Layer::far,
-                    .outfit = {.tint = Color{0x4a1420, 0.85F}},
-                    .keys = {{.time = 0.8F, .x = 420, .y = -230, .scale = 0.42F, .facing = -1},
-                             {.time = 2.8F, .x = 110, .ease = Ease::linear}},
-                    .acts = {{0, pose::lumber}}},
-                   landing("figures/marrek", -230, 1, 0.85F, pose::lookUp)},
-        .emitters = {burst(fx::dust, {-230, -250}, 1, 0.8F), embers()},
-        .shakes = {{.time = 1, .strength = 6}, {.time = 2.2F, .strength = 9}},
+        .length = 3.2F,
+        .camera = {{.x = -170, .y = -70, .zoom = 1.35F}, {.time = 3.2F, .x = -50, .y = -40, .zoom = 1.25F}},
+        .actors = {crossing("titans/wall", {520, -230}, 130, 3.2F, 0.46F, {{0, pose::lumber}}, againstSun, Layer::far),
+                   {.drawing = "figures/tamsk",
+                    .keys = {{.x = 60, .y = -295, .scale = 0.8F, .facing = left}, {.time = 1.8F, .facing = right}},
+                    .acts = {{0, pose::idle}, {1.8F, pose::point}}},
+                   {.drawing = "figures/bretta",
+                    .keys = {{.x = -90, .y = -300, .scale = 0.82F, .facing = left}, {.time = 2.2F, .facing = right}},
+                    .acts = {{0, pose::wave}, {1.4F, pose::idle}, {2.2F, pose::recoil}}},
+                   landing("figures/marrek", {-310, -305}, 0.7F, 0.95F, pose::lookUp)},
+        .emitters = {burst(fx::dust, {-310, -305}, 0.7F, 0.5F), embers()},
+        .shakes = {{.time = 0.7F, .strength = 5}, {.time = 1.7F, .strength = 9}, {.time = 2.8F, .strength = 11}},
     };
 
     const Shot pouring{
@@ -54,14 +67,14 @@ Film marrekWall() {
         .camera = {{.x = 20, .y = -10, .zoom = 1.55F}, {.time = 3.4F, .x = 0, .y = 10, .zoom = 1.25F}},
         .actors = {{.drawing = "titans/city1",
                     .layer = Layer::far,
-                    .outfit = {.tint = Color{0x4a1420, 0.75F}},
-                    .keys = {{.x = -330, .y = -225, .scale = 0.36F},
-                             {.time = 3.4F, .x = -110, .scale = 0.42F, .ease = Ease::linear}},
+                    .outfit = againstSun,
+                    .keys = {{.x = -220, .y = -225, .scale = 0.36F},
+                             {.time = 3.4F, .x = -150, .scale = 0.42F, .ease = Ease::linear}},
                     .acts = {{0, pose::lumber}}},
                    {.drawing = "titans/city2",
                     .layer = Layer::far,
-                    .outfit = {.tint = Color{0x4a1420, 0.75F}},
-                    .keys = {{.x = 380, .y = -225, .scale = 0.36F, .facing = -1},
+                    .outfit = againstSun,
+                    .keys = {{.x = 290, .y = -225, .scale = 0.36F, .facing = -1},
                              {.time = 3.4F, .x = 190, .scale = 0.42F, .ease = Ease::linear}},
                     .acts = {{0, pose::idle}, {0.5F, pose::lumber}}},
                    {.drawing = "titans/wall",
@@ -77,24 +90,27 @@ Film marrekWall() {
     const Shot stand{
         .place = "places/breach",
         .length = 3.4F,
-        .camera = {{.x = -160, .y = -60, .zoom = 1.3F}, {.time = 3.4F, .x = -20, .y = -10, .zoom = 1.05F}},
-        .actors = {{.drawing = "titans/city1",
-                    .layer = Layer::far,
-                    .outfit = {.tint = Color{0x4a1420, 0.7F}},
-                    .keys = {{.x = 60, .y = -225, .scale = 0.38F, .facing = -1},
-                             {.time = 3.4F, .x = -10, .scale = 0.43F, .ease = Ease::linear}},
-                    .acts = {{0, pose::lumber}}},
+        .mood = mood::gloom.at(0.22F),
+        .camera = {{.x = -40, .y = -20, .zoom = 1.15F}, {.time = 3.4F, .x = -170, .y = 0, .zoom = 1.3F}},
+        .actors = {crossing("titans/city1", {40, -225}, -70, 3.4F, 0.42F, {{0, pose::lumber}}, againstSun, Layer::far),
                    {.drawing = "titans/wall",
-                    .keys = {{.x = 190, .y = -250, .scale = 0.52F, .facing = -1},
-                             {.time = 2.6F, .x = 340, .y = -290, .scale = 0.66F, .ease = Ease::linear}},
+                    .keys = {{.x = 230, .y = -235, .scale = 0.46F, .facing = left},
+                             {.time = 2.6F, .x = 140, .y = -265, .scale = 0.57F, .ease = Ease::linear}},
                     .acts = {{0, pose::lumber}, {2.4F, pose::ready, 0.6F}}},
-                   landing("figures/tamsk", -540, 1.4F, 0.66F, pose::ready),
-                   landing("figures/bretta", -390, 1, 0.66F, pose::ready),
+                   standing("figures/tamsk", {-520, -400}, 1.2F, right, {{0, pose::cower}, {2, pose::ready, 0.4F}},
+                            armed, Layer::screen),
+                   standing("figures/bretta", {-360, -420}, 1.25F, right,
+                            {{0, pose::lookUp}, {1.8F, pose::ready, 0.4F}}, armed, Layer::screen),
                    {.drawing = "figures/marrek",
-                    .outfit = {.blade = true},
-                    .keys = {{.x = -220, .y = -295, .scale = 0.8F}},
-                    .acts = {{0, pose::recoil}, {0.9F, pose::ready, 0.4F}, {2, pose::point, 0.3F}}}},
-        .emitters = {burst(fx::dust, {-390, -250}, 1, 0.5F), embers()},
+                    .layer = Layer::screen,
+                    .outfit = armed,
+                    .keys = {{.x = -70, .y = -440, .scale = 1.5F},
+                             {.time = 0.7F, .x = -180, .ease = Ease::out},
+                             {.time = 1.4F, .x = -180},
+                             {.time = 1.8F, .x = -150}},
+                    .acts = {{0, pose::recoil}, {1.4F, pose::rally, 0.4F}}}},
+        .emitters = {embers()},
+        .shakes = {{.time = 1.1F, .strength = 8}, {.time = 2.2F, .strength = 10}},
     };
 
     return {"marrek_wall", {hurry, arrival, pouring, alarm, stand}};
@@ -126,11 +142,11 @@ Film lissetHead() {
         .place = "places/roofs",
         .length = 2.9F,
         .camera = {{.x = -60, .y = -20, .zoom = 1.25F}, {.time = 2.9F, .x = 60, .y = -90, .zoom = 1.45F}},
-        .actors = {landing("figures/hamrik", -200, 1.5F, 0.85F, pose::kneel),
-                   landing("figures/gorrik", 10, 1.1F, 0.9F, pose::idle),
-                   landing("figures/lisset", 230, 0.7F, 0.9F, pose::point)},
-        .emitters = {burst(fx::clay, {230, -260}, 0.7F, 0.5F), burst(fx::clay, {10, -260}, 1.1F, 0.6F),
-                     burst(fx::dust, {-200, -255}, 1.5F, 0.6F)},
+        .actors = {landing("figures/hamrik", {-200, ground}, 1.5F, 0.85F, pose::kneel),
+                   landing("figures/gorrik", {10, ground}, 1.1F, 0.9F, pose::idle),
+                   landing("figures/lisset", {230, ground}, 0.7F, 0.9F, pose::point)},
+        .emitters = {burst(fx::dust, {230, -260}, 0.7F, 0.3F), burst(fx::dust, {10, -260}, 1.1F, 0.45F),
+                     burst(fx::dust, {-200, -260}, 1.5F, 0.4F)},
         .shakes = {{.time = 0.7F, .strength = 4}, {.time = 1.1F, .strength = 9}, {.time = 1.5F, .strength = 6}},
     };
 
@@ -138,7 +154,7 @@ Film lissetHead() {
         .place = "places/headquarters",
         .length = 3,
         .mood = mood::danger,
-        .camera = {{.x = 0, .y = 90, .zoom = 1.45F}, {.time = 3, .y = 10, .zoom = 1.1F}},
+        .camera = {{.x = 0, .y = 60, .zoom = 1.25F}, {.time = 3, .y = 10, .zoom = 1.1F}},
         .actors = {{.drawing = "titans/headquarters",
                     .keys = {{.x = -380, .y = -230, .scale = 0.54F}},
                     .acts = {{0, pose::rearBack},
@@ -152,83 +168,125 @@ Film lissetHead() {
                              {1.45F, punch, 0.15F},
                              {2.3F, pose::roar, 0.4F}}}},
         .emitters = {burst(fx::rubble, {-70, 130}, 0.8F, 0.8F), burst(fx::rubble, {70, 130}, 1.6F, 0.8F),
-                     burst(fx::dust, {-70, 130}, 0.8F, 0.7F), burst(fx::dust, {70, 130}, 1.6F, 0.7F),
+                     burst(fx::dust, {-50, 120}, 0.8F, 0.4F), burst(fx::dust, {50, 120}, 1.6F, 0.4F),
                      burst(fx::rubble, {-70, 130}, 2.5F, 0.8F)},
         .shakes = {{.time = 0.8F}, {.time = 1.6F}, {.time = 2.5F}},
     };
 
-    const Shot cool = closeUp("places/roofs", face("cast/lisset_listening", -150), 1.6F);
+    const auto bust = [](std::string_view drawing, float x, float y, float scale) {
+        return Actor{
+            .drawing = drawing,
+            .layer = Layer::screen,
+            .keys = {{.x = x, .y = y, .scale = scale}, {.time = 2, .x = x + 50 * scale * scale, .ease = Ease::linear}}};
+    };
+    Shot three = closeUp("places/roofs", bust("cast/hamrik_listening", -420, -70, 0.95F), 2);
+    three.actors.push_back(bust("cast/gorrik_listening", 310, -40, 1));
+    three.actors.push_back(bust("cast/lisset_listening", -70, -70, 1.2F));
 
-    // The roof is under the edge of the picture: we look down over the shoulders of the three.
-    const auto watcher = [](std::string_view drawing, float x, float y, const Cycle& then) {
+    // Their roof is borrowed from the other place and tilted, so that it falls away towards the siege.
+    const Actor roof{.drawing = "places/roofs#near",
+                     .layer = Layer::screen,
+                     .keys = {{.x = 0, .y = 15, .scale = 1.55F, .rotation = -8}, {.time = 2, .y = 75}}};
+    const auto watcher = [](std::string_view drawing, float x, const Cycle& then) {
+        const float ridge = -322 - 0.14F * x;
         return Actor{.drawing = drawing,
                      .layer = Layer::screen,
-                     .outfit = {.blade = true},
-                     .keys = {{.x = x - 90, .y = y - 60, .scale = 1.5F}, {.time = 2, .x = x, .y = y}},
-                     .acts = {{0, pose::idle}, {1.7F, then, 0.5F}}};
+                     .keys = {{.x = x, .y = ridge - 60, .scale = 1.15F}, {.time = 2, .y = ridge}},
+                     .acts = {{0, pose::idle}, {2.1F, then, 0.5F}}};
     };
+    constexpr Outfit hazy{.tint = Color{0xc9a23c, 0.16F}};
     const Shot overlook{
         .place = "places/headquarters",
-        .length = 3.4F,
-        .mood = mood::gloom.at(0.12F),
-        .camera = {{.x = -60, .y = 20, .zoom = 1.3F}, {.time = 3.4F, .x = -130, .y = 0, .zoom = 1.2F}},
-        .actors = {{.drawing = "titans/headquarters",
-                    .layer = Layer::mid,
-                    .keys = {{.x = -170, .y = -180, .scale = 0.38F}},
-                    .acts = {{0, pound}}},
-                   {.drawing = "titans/city1",
-                    .layer = Layer::mid,
-                    .keys = {{.x = 250, .y = -190, .scale = 0.42F, .facing = -1}},
-                    .acts = {{0, pose::roar}, {0.6F, pound}}},
-                   watcher("figures/hamrik", -530, -490, pose::lookUp),
-                   watcher("figures/gorrik", -390, -500, pose::idle),
-                   watcher("figures/lisset", -220, -520, pose::point)},
-        .emitters =
-            {{.particle = fx::dust, .layer = Layer::mid, .at = {40, 50}, .area = {100, 60}, .count = 3, .scale = 0.5F},
-             embers()},
+        .length = 3.6F,
+        .mood = Color{0x8a2412, 0.14F},
+        .camera = {{.x = -190, .y = 0, .zoom = 1.35F}, {.time = 3, .x = -160, .y = -70, .zoom = 1.24F}},
+        .actors = {standing("titans/headquarters", {-130, -180}, 0.36F, right, {{0, pound}}, hazy, Layer::mid),
+                   standing("titans/city1", {200, -190}, 0.38F, left, {{0, pose::roar}, {0.6F, pound}}, hazy,
+                            Layer::mid),
+                   roof, watcher("figures/hamrik", -520, pose::bowed), watcher("figures/gorrik", -390, pose::idle),
+                   watcher("figures/lisset", -260, pose::point)},
+        .emitters = {{.particle = fx::rubble,
+                      .layer = Layer::mid,
+                      .at = {40, 70},
+                      .area = {100, 60},
+                      .count = 5,
+                      .scale = 0.4F},
+                     embers()},
     };
 
-    return {"lisset_head", {flight, touchDown, siege, cool, overlook}};
+    return {"lisset_head", {flight, touchDown, siege, three, overlook}};
 }
 
 Film grenmorWall() {
     /// The far hand is laid over the gate.
     constexpr Pose claw{-2, 4, {-16, 6}, {58, 116}, {-10, -4}, {14, 0}};
+    constexpr Pose plunge{-6, 10, {-70, -95}, {105, 130}, {-14, -40}, {16, -12}, 60, 0};
 
     const Shot alone{
         .place = "places/wall_top",
         .length = 3.4F,
         .opening = Opening::fade,
-        .mood = Color{0x8a2c3c, 0.22F},
-        .camera = {{.x = -190, .y = -60, .zoom = 1.3F}, {.time = 3, .x = -130, .y = -10, .zoom = 1.35F}},
+        .mood = Color{0xb8402c, 0.2F},
+        .camera = {{.x = -280, .y = -90, .zoom = 1.55F},
+                   {.time = 2, .x = -240, .y = -70},
+                   {.time = 3.2F, .x = -150, .y = 20}},
         .actors = {{.drawing = "figures/hamrik",
-                    .keys = {{.x = -600, .y = ground, .scale = 0.8F, .facing = 1},
-                             {.time = 1.6F, .x = -290, .facing = -1, .ease = Ease::linear},
-                             {.time = 2.2F, .x = -290, .y = ground, .scale = 0.8F, .facing = 1},
-                             {.time = 2.7F, .x = -170, .y = parapet - 10, .scale = 0.68F, .arc = 60}},
-                    .acts = {{0, pose::walk}, {1.5F, pose::idle}, {2.2F, pose::leap, 0.15F}, {2.6F, pose::bowed}}}},
+                    .keys = {{.x = -560, .y = -285, .scale = 0.95F, .facing = right},
+                             {.time = 1.4F, .x = -290, .facing = left, .ease = Ease::linear},
+                             {.time = 2.1F, .x = -290, .y = -285, .scale = 0.95F, .facing = right},
+                             {.time = 2.6F, .x = -170, .y = parapet - 10, .scale = 0.8F, .arc = 60}},
+                    .acts = {{0, pose::walk}, {1.3F, pose::idle}, {2.1F, pose::leap, 0.15F}, {2.5F, pose::bowed}}}},
     };
 
-    Shot regret = closeUp("places/sky", face("cast/hamrik_listening", 130, -1), 1.8F);
-    regret.emitters.clear();
+    const Shot regret = closeUp("places/sky", face("cast/hamrik_listening", 130, left), 1.8F, {});
 
     const Shot step{
         .place = "places/wall_outside",
-        .length = 2.8F,
+        .length = 2.2F,
         .camera = {{.x = 60, .y = 135, .zoom = 1.6F},
-                   {.time = 1, .x = 30, .y = 135},
-                   {.time = 2.6F, .x = -80, .y = -110, .zoom = 1.5F}},
+                   {.time = 1.1F, .x = 20, .y = 135},
+                   {.time = 2.2F, .x = -40, .y = 20}},
         .actors = {{.drawing = "figures/hamrik",
                     .layer = Layer::mid,
-                    .keys = {{.x = 60, .y = 132, .scale = 0.4F, .facing = -1},
-                             {.time = 0.4F, .x = 60},
+                    .keys = {{.x = 70, .y = 132, .scale = 0.48F, .facing = left},
+                             {.time = 0.4F, .x = 70},
                              {.time = 1.1F, .x = 0, .y = 132, .rotation = 0, .ease = Ease::linear},
-                             {.time = 2.7F, .x = -170, .y = -230, .rotation = 80, .arc = 90, .ease = Ease::linear}},
-                    .acts = {{0, pose::bowed}, {0.4F, pose::walk}, {1.1F, pose::fall, 0.5F}}},
-                   {.drawing = "fx/glow",
-                    .layer = Layer::mid,
-                    .keys = {{.time = 2, .x = -100, .y = 50, .scale = 0.6F, .opacity = 0},
-                             {.time = 2.7F, .x = -170, .y = -170, .scale = 2.4F, .opacity = 1, .ease = Ease::linear}}}},
+                             {.time = 2.2F, .x = -140, .y = -170, .rotation = 75, .arc = 75, .ease = Ease::linear}},
+                    .acts = {{0, pose::bowed}, {0.4F, pose::walk}, {1.1F, plunge, 0.4F}}}},
+    };
+
+    const Shot kindling{
+        .place = "places/sky",
+        .length = 1.7F,
+        .mood = mood::danger.at(0.3F),
+        .camera = {{.y = 110, .zoom = 1.5F, .roll = -2}, {.time = 1.7F, .y = -110, .roll = 2, .ease = Ease::linear}},
+        .actors = {{.drawing = "fx/glow",
+                    .layer = Layer::screen,
+                    .keys = {{.x = 40, .y = 110, .scale = 1, .opacity = 0},
+                             {.time = 1.7F, .x = -20, .y = -30, .scale = 6, .opacity = 1, .ease = Ease::linear}}},
+                   {.drawing = "figures/hamrik",
+                    .layer = Layer::screen,
+                    .keys = {{.x = 60, .y = -100, .scale = 1.5F, .rotation = 80, .facing = left},
+                             {.time = 1.7F, .x = 0, .y = -250, .scale = 1.7F, .rotation = 135, .ease = Ease::linear}},
+                    .acts = {{0, plunge}}}},
+        .emitters = {{.particle = fx::embers,
+                      .layer = Layer::screen,
+                      .at = {0, -40},
+                      .area = {380, 240},
+                      .wind = {0, 420},
+                      .count = 30,
+                      .scale = 1.8F,
+                      .from = 0.2F},
+                     {.particle = fx::gas,
+                      .layer = Layer::screen,
+                      .at = {30, 40},
+                      .area = {240, 80},
+                      .wind = {0, 600},
+                      .count = 12,
+                      .scale = 2.4F,
+                      .from = 0.6F,
+                      .behind = true}},
+        .shakes = {{.time = 1, .strength = 10, .length = 1.4F}},
     };
 
     const Shot rising{
@@ -236,22 +294,24 @@ Film grenmorWall() {
         .length = 4,
         .opening = Opening::flash,
         .camera = {{.x = -100, .y = -80, .zoom = 1.35F}, {.time = 3.4F, .x = -20, .y = 10, .zoom = 1.05F}},
-        .actors = {{.drawing = "titans/grenmor",
-                    .keys = {{.x = -220, .y = -520, .scale = 0.55F}, {.time = 2, .y = -290, .scale = 0.7F}},
+        .actors = {blaze({-190, 40}, 0, 1.5F, 4),
+                   {.drawing = "titans/grenmor",
+                    .keys = {{.x = -220, .y = -380, .scale = 0.58F}, {.time = 2, .y = -290, .scale = 0.68F}},
                     .acts = {{0, pose::crumble},
                              {0.8F, pose::kneel, 0.8F},
                              {1.8F, pose::idle, 1.1F},
                              {3.1F, pose::roar, 0.4F}}}},
-        .emitters = {{.particle = fx::smoke,
-                      .at = {-200, -130},
-                      .area = {500, 220},
-                      .count = 10,
-                      .scale = 1.2F,
-                      .behind = true},
-                     {.particle = fx::steam, .at = {-190, -310}, .area = {650, 40}, .count = 10, .until = 2.4F},
-                     burst(fx::blast, {-170, -170}, 0, 1.3F),
-                     burst(fx::sparks, {-170, -170}, 0.1F, 1.6F),
-                     embers()},
+        .emitters =
+            {{.particle = fx::smoke,
+              .at = {-200, -130},
+              .area = {500, 220},
+              .count = 10,
+              .scale = 1.2F,
+              .behind = true},
+             {.particle = fx::steam, .at = {-190, -340}, .area = {650, 40}, .count = 8, .scale = 0.8F, .until = 1.6F},
+             burst(fx::blast, {-170, -230}, -0.4F, 1.1F),
+             burst(fx::sparks, {-170, -170}, 0.1F, 1.6F),
+             embers()},
         .shakes = {{.strength = 22, .length = 1.2F}, {.time = 3.3F, .strength = 12}},
     };
 
@@ -260,25 +320,32 @@ Film grenmorWall() {
         .length = 3,
         .mood = mood::danger.at(0.1F),
         .camera = {{.x = -120, .y = -40, .zoom = 1.3F}, {.time = 3, .x = 40, .y = 40, .zoom = 1.2F}},
-        .actors = {{.drawing = "titans/grenmor",
-                    .keys = {{.x = -400, .y = -880, .scale = 1.3F}, {.time = 2.4F, .x = -330, .y = -800}},
+        .actors = {blaze({-200, 130}, -1, 2, 4),
+                   {.drawing = "titans/grenmor",
+                    .keys = {{.x = -400, .y = -880, .scale = 1.3F}, {.time = 2.4F, .x = -300, .y = -830}},
                     .acts = {{0, pose::bowed}, {0.6F, claw, 1.6F}}}},
         .emitters =
             {{.particle = fx::smoke, .at = {-420, -100}, .area = {400, 300}, .count = 8, .scale = 1.2F, .behind = true},
              embers()},
     };
 
-    return {"grenmor_wall", {alone, regret, step, rising, towering}};
+    return {"grenmor_wall", {alone, regret, step, kindling, rising, towering}};
 }
 
 Film grenmorWall2() {
+    const auto stones = [](Vec2 at, float time, float scale) {
+        Emitter flying = burst(fx::rubble, at, time, scale);
+        flying.behind = true;
+        return flying;
+    };
+
     const Shot stride{
         .place = "places/wall_outside",
         .length = 3,
         .opening = Opening::fade,
-        .camera = {{.x = -110, .y = 10, .zoom = 1.15F}, {.time = 3, .x = 60, .y = 0, .zoom = 1.08F}},
+        .camera = {{.x = -110, .y = 20, .zoom = 1.15F}, {.time = 3, .x = 50, .y = 15, .zoom = 1.07F}},
         .actors = {{.drawing = "titans/grenmor",
-                    .keys = {{.x = -380, .y = -280, .scale = 0.68F},
+                    .keys = {{.x = -380, .y = -275, .scale = 0.65F},
                              {.time = 1.7F, .x = -30, .ease = Ease::linear},
                              {.time = 2.3F, .x = 80}},
                     .acts = {{0, pose::lumber}, {1.5F, pose::backSwing, 0.5F}, {2.15F, pose::kick, 0.15F}}}},
@@ -299,8 +366,9 @@ Film grenmorWall2() {
         .length = 2.2F,
         .mood = mood::danger.at(0.1F),
         .camera = {{.x = 200, .y = -30, .zoom = 1.35F}, {.time = 2.2F, .x = 110, .y = -20, .zoom = 1.2F}},
-        .actors = {fleeing("figures/cadet", 230), fleeing("figures/townswoman", -110), fleeing("figures/townsman", 60)},
-        .emitters = {burst(fx::rubble, {420, 150}, 0.4F, 0.8F), burst(fx::dust, {440, -160}, 0.4F, 1),
+        .actors = {blaze({400, -50}, 0.3F, 1.6F, 3.2F), fleeing("figures/cadet", 230),
+                   fleeing("figures/townswoman", -110), fleeing("figures/townsman", 60)},
+        .emitters = {burst(fx::rubble, {420, 150}, 0.4F, 0.8F), burst(fx::dust, {440, -230}, 0.4F, 0.7F),
                      burst(fx::rubble, {400, 100}, 1.5F, 1)},
         .shakes = {{.time = 0.4F, .strength = 16}, {.time = 1.5F, .strength = 20}},
     };
@@ -309,46 +377,50 @@ Film grenmorWall2() {
 
     const Shot blow{
         .place = "places/wall_outside",
-        .length = 1.9F,
+        .length = 1.6F,
         .mood = mood::danger,
         .camera = {{.x = 90, .y = -60, .zoom = 1.35F}, {.time = 1, .x = 190, .y = -100, .zoom = 1.55F}},
         .actors = {{.drawing = "titans/grenmor",
                     .keys = {{.x = -170, .y = -310, .scale = 0.8F}, {.time = 0.7F, .x = -150}, {.time = 0.9F, .x = 50}},
-                    .acts = {{0, pose::ready}, {0.1F, pose::backSwing, 0.5F}, {0.8F, pose::kick, 0.15F}}}},
-        .emitters = {burst(fx::blast, {340, -120}, 1.25F, 0.8F), burst(fx::rubble, {310, -80}, 0.95F, 1.5F),
+                    .acts = {{0, pose::ready}, {0.1F, pose::backSwing, 0.5F}, {0.8F, pose::kick, 0.15F}}},
+                   blaze({320, -90}, 0.9F, 1.3F, 3)},
+        .emitters = {burst(fx::blast, {380, -140}, 1.25F, 0.7F), stones({350, -60}, 1.05F, 1.2F),
                      burst(fx::sparks, {300, -100}, 0.95F, 1.6F)},
         .shakes = {{.time = 0.95F, .strength = 26}},
         .flashes = {{.time = 0.95F, .length = 0.2F}},
     };
 
+    constexpr Pose shrink{-24, 26, {-40, -20}, {105, 160}, {100, 60}, {124, 35}};
     const Shot fallen{
         .place = "places/breach",
         .length = 4.4F,
         .opening = Opening::flash,
         .camera = {{.y = -30, .zoom = 1.5F},
-                   {.time = 1.6F, .y = 0, .zoom = 1.1F, .ease = Ease::out},
-                   {.time = 4.4F, .y = 10, .zoom = 1.16F}},
+                   {.time = 1.2F, .y = 0, .zoom = 1.08F, .ease = Ease::out},
+                   {.time = 4.4F, .y = 5, .zoom = 1.15F}},
         .actors = {{.drawing = "titans/grenmor",
                     .layer = Layer::far,
-                    .keys = {{.x = -20, .y = -240, .scale = 0.6F}},
-                    .acts = {{0, pose::kick}, {0.7F, pose::ready, 0.8F}, {2.4F, pose::roar, 0.5F}}},
-                   {.drawing = "fx/rubble1",
-                    .keys = {{.x = 0, .y = -60, .scale = 0.8F, .rotation = 0},
-                             {.time = 1,
-                              .x = -400,
-                              .y = -240,
-                              .scale = 1.7F,
-                              .rotation = 360,
-                              .arc = 220,
-                              .ease = Ease::linear}}}},
-        .emitters =
-            {burst(fx::blast, {0, -120}, 0, 1.4F),
-             burst(fx::rubble, {-80, 60}, 0, 1.8F),
-             burst(fx::clay, {90, -20}, 0.1F, 1.8F),
-             burst(fx::rubble, {220, 200}, 1.1F, 0.9F),
-             burst(fx::dust, {-400, -280}, 1, 1.1F),
-             {.particle = fx::dust, .layer = Layer::mid, .at = {0, -210}, .area = {560, 20}, .count = 5, .scale = 0.7F},
-             embers()},
+                    .keys = {{.x = -30, .y = -240, .scale = 0.6F},
+                             {.time = 1.2F, .y = -240, .scale = 0.6F},
+                             {.time = 2.6F, .y = -280, .scale = 0.67F}},
+                    .acts = {{0, pose::kick}, {0.9F, pose::ready, 0.7F}, {2.4F, pose::roar, 0.5F}}},
+                   crossing("figures/townswoman", {-190, -300}, -1100, 3.2F, 0.7F, {{0, pose::run}}),
+                   crossing("figures/townsman", {190, -300}, 1100, 3.2F, 0.72F, {{0, pose::run}}),
+                   {.drawing = "figures/cadet",
+                    .keys = {{.x = -60, .y = -200, .scale = 0.6F},
+                             {.time = 0.9F, .x = -250, .y = -265, .scale = 0.95F, .arc = 130, .ease = Ease::linear}},
+                    .acts = {{0, pose::fall}, {0.75F, pose::sit, 0.15F}, {2.6F, shrink, 0.4F}}}},
+        .emitters = {{.particle = fx::blast,
+                      .layer = Layer::mid,
+                      .at = {0, -190},
+                      .area = {400, 40},
+                      .scale = 0.8F,
+                      .from = -0.3F,
+                      .burst = true},
+                     stones({-160, 80}, -0.1F, 1.5F),
+                     stones({170, 20}, 0, 1.3F),
+                     burst(fx::rubble, {260, 200}, 1.1F, 0.8F),
+                     embers()},
         .shakes = {{.strength = 24, .length = 1.4F}, {.time = 2.7F, .strength = 10}},
     };
 

@@ -1,4 +1,5 @@
 // The still pictures behind the dialog events. Each takes up the moment at which a film has ended.
+// The dialog box hides all below y = -120. A puppet costs twelve nodes and a bust two, and a still has to open quickly.
 #include "stage/films/films.h"
 #include "stage/films/shots.h"
 
@@ -6,109 +7,166 @@ namespace stage {
 namespace films {
 namespace {
 
-/// The dialog box hides everything below this, so people stand just behind its top edge.
-constexpr float stageFloor = -190;
+constexpr float roofRidge = -238;
+constexpr Outfit againstTheSun{.tint = {0x3a1420, 0.6F}};
 
-Actor person(std::string_view drawing, float x, float facing, const Cycle& pose, Outfit outfit = {}) {
-    return standing(drawing, {x, stageFloor}, 1.15F, facing, {{0, pose}}, outfit);
+// clang-format off
+//                        lean gaze  near arm      far arm      near leg     far leg    wrist
+constexpr Pose challenge {  -4,  14, { 100, 108}, { -30,  10}, { -22, -18}, {  26,   0},    4};
+constexpr Pose peering   {  26, -16, { -50, -25}, {  75, 175}, { -20, -26}, {  38,  -4},  -45};
+constexpr Pose pleading  {  24, -16, {  66,  62}, {  84,  92}, { -34, -70}, {  20, -40},    0,  0};
+constexpr Pose grieving  {  30, -30, {  14,  30}, {  62,  88}, {  40, -92}, {  52, -90}};
+constexpr Pose resigned  {  -8,  24, {  -8,   8}, {  20, 140}, {  44, -92}, {  56, -90}};
+// clang-format on
+
+/// Somebody close to the eye, cut off at the waist by the foot of the picture.
+Actor bust(std::string_view drawing, float x, float facing, float scale = 1) {
+    constexpr float halfHeight = 340;
+    return standing(drawing, {x, halfHeight * scale - 362}, scale, facing, {}, {}, Layer::screen);
+}
+
+/// One puff of smoke, a glow or a loose thing, put just where the picture needs it.
+Actor prop(std::string_view drawing, Vec2 at, float scale, float opacity = 1, Layer layer = Layer::near) {
+    return {.drawing = drawing, .layer = layer, .keys = {{.x = at.x, .y = at.y, .scale = scale, .opacity = opacity}}};
+}
+
+/// Tilts down as far as the zoom allows, which lifts the ground clear of the dialog box.
+std::vector<CameraKey> onTheGround(float x, float zoom) {
+    return {{.x = x, .y = -360, .zoom = zoom}};
+}
+
+Emitter fewEmbers(int count) {
+    return {.particle = fx::embers, .layer = Layer::screen, .area = {1200, 300}, .count = count, .behind = true};
 }
 
 Shot afterTovanWall() {
     return {.place = "places/wall_top",
             .mood = mood::danger,
-            .actors = {standing("titans/grenmor", {300, -900}, 1.45F, left, {}, {}, Layer::mid),
-                       person("figures/tovan", -340, right, pose::ready, armed)},
-            .emitters = {embers()}};
+            .camera = {{.x = -90, .y = 20, .zoom = 1.2F}},
+            .actors = {prop("fx/smoke1", {330, 150}, 2.2F, 1, Layer::mid),
+                       prop("fx/smoke1", {20, -20}, 1.3F, 0.9F, Layer::mid),
+                       standing("titans/grenmor", {230, -970}, 1.5F, left, {{0, pose::stand}}, {}, Layer::mid),
+                       standing("figures/tovan", {-400, parapet - 8}, 0.9F, right, {{0, challenge}}, armed)},
+            .emitters = {fewEmbers(7)}};
 }
 
 Shot afterTovanWinTitan() {
-    return {.place = "places/street",
-            .actors = {standing("titans/city0", {300, -200}, 0.8F, left, {{0, pose::crumble}}),
-                       person("figures/tovan", -330, right, pose::rally, armed)},
-            .emitters = {steamFrom({330, 20}, -endless)}};
+    return {
+        .place = "places/street",
+        .camera = onTheGround(0, 1.5F),
+        .actors = {standing("titans/city1", {110, -170}, 0.34F, left, {{0, pose::lumber}}, againstTheSun, Layer::far),
+                   prop("fx/smoke0", {230, -90}, 0.7F, 0.7F), prop("fx/smoke0", {280, -10}, 0.5F, 0.4F),
+                   standing("titans/city0", {240, -200}, 0.5F, left, {{0, pose::slain}}),
+                   bust("cast/tovan_speaking", -370, right, 1.05F)},
+        .emitters = {fewEmbers(6)}};
 }
 
 Shot afterTovanWinGrenmor() {
     return {.place = "places/wall_top",
-            .actors = {person("figures/tovan", -300, right, pose::recoil, armed)},
-            .emitters = {{.particle = fx::smoke,
-                          .layer = Layer::mid,
-                          .at = {260, -20},
-                          .area = {420, 260},
-                          .count = 12,
-                          .scale = 1.2F}}};
+            .camera = {{.x = -110, .y = 10, .zoom = 1.35F}},
+            .actors = {prop("fx/smoke1", {130, -60}, 1.3F, 0.9F, Layer::mid),
+                       prop("fx/smoke0", {-20, -70}, 0.9F, 0.9F, Layer::mid),
+                       prop("fx/smoke0", {290, -60}, 1, 0.9F, Layer::mid),
+                       prop("fx/smoke0", {90, 70}, 0.9F, 0.55F, Layer::mid),
+                       prop("fx/smoke0", {170, 170}, 0.65F, 0.35F, Layer::mid),
+                       prop("fx/smoke0", {80, 240}, 0.4F, 0.25F, Layer::mid),
+                       standing("figures/tovan", {-300, parapet - 8}, 0.95F, right, {{0, peering}}, armed)},
+            .emitters = {{.particle = fx::embers, .at = {100, -40}, .area = {300, 100}, .count = 8}}};
 }
 
 Shot afterSelraTitan2() {
     return {.place = "places/gate",
-            .actors = {standing("titans/city1", {-380, -220}, 0.75F, right, {{0, pose::crumble}}),
-                       person("figures/selra", 120, right, pose::lookUp, armed)},
-            .emitters = {steamFrom({-380, 20}, -endless)}};
+            .camera = onTheGround(120, 1.5F),
+            .actors = {prop("fx/glow", {420, -80}, 2.4F, 0.7F), prop("fx/smoke0", {-130, -70}, 0.7F, 0.7F),
+                       prop("fx/smoke0", {-170, 20}, 0.5F, 0.4F),
+                       standing("titans/city1", {-170, -205}, 0.5F, right, {{0, pose::slain}}),
+                       bust("cast/selra_listening", 400, left, 1.05F)},
+            .emitters = {fewEmbers(6)}};
 }
 
 Shot afterGrenmorWall2() {
-    return {.place = "places/breach",
-            .actors = {standing("titans/wall", {-30, -230}, 0.5F, left, {{0, pose::lumber}}, {}, Layer::far),
-                       person("figures/hamrik", -380, right, pose::bowed)},
-            .emitters = {embers()}};
+    return {
+        .place = "places/breach",
+        .camera = onTheGround(-150, 1.25F),
+        .actors = {standing("titans/city2", {150, -200}, 0.3F, left, {{0, pose::reach}}, againstTheSun, Layer::far),
+                   standing("titans/wall", {-10, -220}, 0.46F, left, {{0, pose::lumber}}, againstTheSun, Layer::far),
+                   bust("cast/hamrik_listening", -400, right, 1.1F)},
+        .emitters = {fewEmbers(8)}};
 }
 
 Shot afterTovanRoof() {
     return {.place = "places/roofs",
-            .mood = mood::danger,
-            .actors = {standing("titans/city2", {520, -640}, 1.15F, left, {{0, pose::reach}}, {}, Layer::mid),
-                       standing("figures/pello", {-110, -120}, 0.9F, left, {{0, pose::struggle}})}};
+            .mood = mood::danger.at(0.1F),
+            .camera = onTheGround(0, 1.8F),
+            .actors = {standing("titans/city2", {300, -670}, 0.75F, left, {{0, pose::lift}}),
+                       standing("figures/tovan", {-200, roofRidge - 4}, 0.7F, right, {{0, pose::prone}}),
+                       standing("figures/pello", {-28, -185}, 0.52F, left, {{0, pleading}})}};
 }
 
 Shot afterTovanWinRoof() {
+    const Actor tovansBlade{.drawing = "figures/blade", .keys = {{.x = -20, .y = -182, .scale = 1, .rotation = -100}}};
     return {.place = "places/roofs",
-
-            .actors = {standing("titans/city2", {400, -300}, 0.55F, right, {{0, pose::lumber}}, {}, Layer::far),
-                       standing("figures/pello", {-220, -170}, 1.35F, right, {{0, pose::kneel}})}};
+            .mood = mood::night.at(0.15F),
+            .camera = onTheGround(0, 1.8F),
+            .actors = {standing("titans/city2", {220, -340}, 0.42F, right, {{0, pose::lumber}},
+                                {.tint = {0x3c2456, 0.7F}}, Layer::mid),
+                       prop("fx/glow", {-20, -140}, 1, 0.5F), tovansBlade,
+                       standing("figures/pello", {-170, roofRidge - 8}, 1, right, {{0, grieving}})}};
 }
 
 Shot afterSelraRoof() {
     return {.place = "places/roofs",
-            .actors = {person("figures/tamsk", -520, right, pose::bowed),
-                       person("figures/marrek", -330, right, pose::offer),
-                       person("figures/pello", -130, right, pose::bowed),
-                       person("figures/selra", 320, left, pose::rally, armed)}};
+            .camera = onTheGround(0, 1.6F),
+            .actors = {standing("figures/tamsk", {-50, roofRidge}, 0.7F, right, {{0, pose::sit}}),
+                       standing("figures/selra", {190, roofRidge}, 0.9F, right, {{0, challenge}}, armed),
+                       bust("cast/marrek_speaking", -420, right)}};
 }
 
 Shot afterSelraSquare() {
-    return {.place = "places/square",
-            .actors = {standing("titans/city1", {400, -480}, 0.95F, left, {{0, pose::reach}}),
-                       standing("figures/selra", {-380, -170}, 1.25F, right, {{0, pose::kneel}}, armed)}};
+    return {
+        .place = "places/square",
+        .camera = onTheGround(-60, 1.3F),
+        .actors = {prop("fx/glow", {-330, 20}, 3, 0.6F),
+                   standing("titans/city1", {440, -540}, 0.95F, left, {{0, pose::reach}}, {.tint = {0x161b26, 0.45F}}),
+                   standing("figures/selra", {-330, -215}, 1.3F, left, {{0, resigned}})}};
 }
 
 Shot afterSelraWinSquare() {
     return {.place = "places/square",
-            .actors = {standing("titans/brul", {260, -520}, 0.98F, left, {{0, pose::roar}}),
-                       person("figures/selra", -400, right, pose::recoil)},
-            .emitters = {steamFrom({260, -120}, -endless)}};
+            .camera = onTheGround(60, 1.5F),
+            .actors = {prop("fx/smoke0", {30, -100}, 0.6F, 0.7F),
+                       standing("titans/city1", {170, -218}, 0.44F, left, {{0, pose::slain}}),
+                       standing("titans/brul", {340, -415}, 0.56F, left, {{0, pose::roar}}),
+                       bust("cast/selra_speaking", -410, right, 1.05F)}};
 }
 
 Shot afterPelloHead2() {
     return {.place = "places/headquarters_hall",
-            .actors = {standing("titans/brul", {-50, -420}, 0.8F, right, {{0, pose::roar}}, {}, Layer::far),
-                       person("figures/tamsk", -340, right, pose::point),
-                       person("figures/pello", 330, left, pose::lookUp),
-                       person("figures/selra", 500, left, pose::stand)}};
+            .camera = {{.y = 60, .zoom = 1.3F}},
+            .actors = {standing("titans/headquarters", {110, -170}, 0.46F, left, {{0, pose::stagger}}, {}, Layer::far),
+                       standing("titans/brul", {-130, -160}, 0.52F, right, {{0, pose::thrust}}, {}, Layer::far),
+                       prop("fx/burst", {95, 150}, 0.22F, 1, Layer::far),
+                       bust("cast/selra_listening", 520, left, 0.95F), bust("cast/pello_listening", 345, left, 0.88F),
+                       bust("cast/tamsk_speaking", -440, right)}};
 }
 
 Shot afterMarrekWall() {
-    return {.place = "places/breach",
-            .actors = {standing("titans/wall", {20, -230}, 0.55F, left, {{0, pose::lumber}}, {}, Layer::far),
-                       person("figures/marrek", -380, right, pose::recoil),
-                       person("figures/tamsk", 330, left, pose::point),
-                       person("figures/bretta", 500, left, pose::ready, armed)}};
+    return {
+        .place = "places/breach",
+        .camera = onTheGround(0, 1.2F),
+        .actors = {standing("titans/city1", {110, -200}, 0.32F, left, {{0, pose::lumber}}, againstTheSun, Layer::far),
+                   standing("titans/wall", {-10, -230}, 0.5F, left, {{0, pose::lumber}}, {}, Layer::far),
+                   bust("cast/tamsk_listening", 500, left, 0.97F), bust("cast/bretta_listening", 310, left, 0.88F),
+                   bust("cast/marrek_speaking", -420, right, 1.05F)},
+        .emitters = {fewEmbers(5)}};
 }
 
 Shot afterLissetHead() {
     return {.place = "places/headquarters",
-            .actors = {
-                person("figures/hamrik", -540, right, pose::bowed), person("figures/lisset", -390, right, pose::stand),
-                person("figures/gorrik", -200, right, pose::point), person("figures/marrek", 380, left, pose::recoil)}};
+            .actors = {standing("titans/headquarters", {20, -170}, 0.36F, left, {{0, pose::lumber}}),
+                       bust("cast/lisset_listening", -530, right, 0.88F),
+                       bust("cast/hamrik_listening", 530, left, 0.88F), bust("cast/gorrik_speaking", -310, right),
+                       bust("cast/marrek_speaking", 310, left, 0.97F)}};
 }
 
 /// By the event's number.

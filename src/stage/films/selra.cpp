@@ -7,6 +7,8 @@
 namespace stage::films {
 namespace {
 
+constexpr Pose kneelLookingUp{-6, 26, {-24, -10}, {28, 70}, {-4, -92}, {84, -4}};
+
 Emitter drift(const Particle& particle) {
     return {.particle = particle, .at = {100, 160}, .area = {1400, 360}, .wind = {-110, -30}, .count = 14};
 }
@@ -20,57 +22,63 @@ Actor alarmed(float x, float facing) {
 
 Film selraScarf() {
     constexpr std::string_view place = "places/open_field";
+    constexpr Cycle shiver{
+        0.22F, {10, -20, {8, 140}, {4, -115}, {2, -8}, {8, -8}}, {12, -22, {11, 144}, {6, -119}, {5, -11}, {11, -11}}};
     const Shot alone{
         .place = place,
         .length = 4,
         .opening = Opening::fade,
         .mood = mood::memory,
         .camera = {{.zoom = 1.02F}, {.time = 4, .x = 40, .y = -50, .zoom = 1.25F}},
-        .actors = {standing("figures/child_selra", {130, -280}, 0.8F, left, {{0, pose::sit}, {3, pose::bowed, 0.8F}}),
+        .actors = {standing("figures/child_selra", {130, -280}, 0.8F, left, {{0, shiver}}),
                    crossing("figures/child_tovan", {-700, -280}, -90, 3.4F, 0.8F,
                             {{0, pose::walk}, {3.3F, pose::idle}}),
-                   crossing("figures/scarf", {-740, -135}, -130, 3.4F, 0.5F, {})},
+                   crossing("figures/scarf", {-728, -97}, -118, 3.4F, 0.46F, {})},
         .emitters = {drift(fx::leaves)},
     };
+    constexpr Pose touchScarf{0, 4, {20, 160}};
     constexpr Pose wrap{6, 0, {80, 100}, {84, 104}};
     const Shot gift{
         .place = place,
         .length = 3.6F,
         .mood = mood::memory,
         .camera = {{.y = -80, .zoom = 1.4F}, {.time = 3.6F, .x = 20, .y = -70, .zoom = 1.6F}},
-        .actors = {standing("figures/child_selra", {130, -300}, 1.05F, left,
-                            {{0, pose::bowed}, {1.2F, pose::stand, 0.8F}}),
+        .actors = {standing("figures/child_selra", {130, -300}, 1.05F, left, {{0, shiver}, {1.2F, pose::stand, 0.8F}}),
                    {.drawing = "figures/child_tovan",
                     .keys = {{.x = -110, .y = -300, .scale = 1.05F},
                              {.time = 1.3F, .x = -110},
                              {.time = 2, .x = 10},
                              {.time = 2.7F, .x = 10},
                              {.time = 3.3F, .x = -60}},
-                    .acts = {{0, pose::idle}, {0.4F, pose::offer, 0.7F}, {1.3F, wrap, 0.7F}, {2.7F, pose::idle, 0.6F}}},
+                    .acts = {{0, pose::idle},
+                             {0.1F, touchScarf, 0.3F},
+                             {0.5F, pose::offer, 0.6F},
+                             {1.3F, wrap, 0.7F},
+                             {2.7F, pose::idle, 0.6F}}},
                    {.drawing = "figures/scarf",
-                    .keys = {{.x = -165, .y = -150, .scale = 0.6F, .rotation = 15},
-                             {.time = 0.4F, .x = -165, .y = -150, .rotation = 15},
+                    .keys = {{.x = -150, .y = -62, .scale = 0.6F, .rotation = 8},
+                             {.time = 0.5F, .x = -150, .y = -62, .rotation = 8},
                              {.time = 1.1F, .x = -25, .y = -170, .rotation = 80},
                              {.time = 1.3F, .x = -25, .y = -170, .rotation = 80},
                              {.time = 2, .x = 115, .y = -120, .rotation = 90},
-                             {.time = 2.7F, .x = 168, .y = -78, .rotation = 160}}}},
+                             {.time = 2.7F, .x = 168, .y = -66, .rotation = 168}}}},
         .emitters = {drift(fx::leaves)},
     };
-    constexpr Pose touchScarf{0, 4, {20, 160}};
+
     const Shot warmth{
         .place = place,
         .length = 2.6F,
-        .mood = mood::memory.at(0.2F),
+        .mood = mood::memory.at(0.28F),
         .camera = {{.x = -10, .zoom = 1.4F}, {.time = 2.6F, .x = 70, .y = 20, .zoom = 1.55F}},
         .actors = {standing("figures/child_tovan", {-170, -530}, 2, right),
                    standing("figures/child_selra", {150, -530}, 2, left, {{0, pose::stand}, {0.5F, touchScarf, 0.9F}}),
                    {.drawing = "figures/scarf",
-                    .keys = {{.x = 225, .y = -105, .scale = 1.15F, .rotation = 160},
-                             {.time = 1.3F, .y = -92, .rotation = 168},
-                             {.time = 2.6F, .y = -102, .rotation = 162}}}},
+                    .keys = {{.x = 225, .y = -84, .scale = 1.15F, .rotation = 166},
+                             {.time = 1.3F, .y = -72, .rotation = 172},
+                             {.time = 2.6F, .y = -82, .rotation = 167}}}},
         .emitters = {drift(fx::leaves)},
     };
-    Shot grown = closeUp("places/class_room", face("cast/selra_listening", -60), 3, {drift(fx::embers)});
+    Shot grown = closeUp("places/class_room", face("cast/selra_listening", -60), 2.4F, {});
     grown.opening = Opening::flash;
     return {"selra_scarf", {alone, gift, warmth, grown}};
 }
@@ -78,102 +86,141 @@ Film selraScarf() {
 Film selraEnd() {
     constexpr std::string_view place = "places/parade_ground";
     const Emitter torchSparks{.particle = fx::embers, .at = {0, -60}, .area = {1200, 200}, .count = 14};
-    // Five from each side: the best of the year, with a nameless cadet to make up the ten.
-    const auto rank = [](std::initializer_list<std::string_view> cadets, float facing, float from, float scale) {
-        std::vector<Actor> row;
-        float x = from;
+    // They come out of the ranks towards us, each a moment after the last, and salute.
+    const auto stepForward = [&](std::initializer_list<std::string_view> cadets, float facing) {
+        Shot shot{
+            .place = place,
+            .length = 3.2F,
+            .camera = {{.x = -120 * facing, .y = -50, .zoom = 1.25F}, {.time = 3.2F, .x = 0, .y = -45, .zoom = 1.2F}},
+            .emitters = {torchSparks},
+        };
+        float x = 380 * facing;
+        float start = 0;
         for (const std::string_view cadet : cadets) {
-            row.push_back(crossing(cadet, {x - facing * 260, -300}, x, 2.2F, scale,
-                                   {{0, pose::walk}, {2.1F, pose::stand}, {2.6F, pose::salute, 0.4F}}, armed));
-            x -= facing * 150 * scale;
+            const float arrival = start + 1.4F;
+            shot.actors.push_back(
+                {.drawing = cadet,
+                 .outfit = armed,
+                 .keys = {{.time = start, .x = x - 170 * facing, .y = -205, .scale = 0.62F, .facing = facing},
+                          {.time = arrival, .x = x, .y = -315, .scale = 0.98F, .ease = Ease::linear}},
+                 .acts = {{0, pose::stand}, {start + 0.05F, pose::walk}, {arrival - 0.1F, pose::salute, 0.35F}}});
+            x -= 190 * facing;
+            start += 0.2F;
         }
-        return row;
+        // The first to step out is nearest all the way.
+        std::ranges::reverse(shot.actors);
+        return shot;
     };
 
     const Shot summons{
         .place = place,
-        .length = 2.6F,
+        .length = 2.2F,
         .opening = Opening::fade,
-        .camera = {{.y = 110, .zoom = 1.5F}, {.time = 2.6F, .y = 0, .zoom = 1.05F}},
+        .camera = {{.y = 110, .zoom = 1.5F}, {.time = 2.2F, .y = 0, .zoom = 1}},
         .emitters = {torchSparks},
     };
-    Shot forward{
-        .place = place,
-        .length = 4.6F,
-        .camera = {{.zoom = 1}, {.time = 4.6F, .y = -20, .zoom = 1.06F}},
-        .actors = rank({"figures/selra", "figures/gorrik", "figures/hamrik", "figures/lisset", "figures/tovan"}, right,
-                       -80, 0.76F),
-        .emitters = {torchSparks},
+    const auto swearing = [](std::string_view cadet, Vec2 feet, float scale, float facing, float time) {
+        return standing(cadet, feet, scale, facing, {{0, pose::salute}, {time, pose::rally, 0.4F}}, armed);
     };
-    std::ranges::copy(
-        rank({"figures/marrek", "figures/tamsk", "figures/bretta", "figures/pello", "figures/cadet"}, left, 80, 0.76F),
-        std::back_inserter(forward.actors));
     const Shot oath{
         .place = place,
-        .length = 2.8F,
-        .camera = {{.y = 30, .zoom = 1.3F}, {.time = 2.8F, .zoom = 1.45F}},
-        .actors =
-            {standing("figures/pello", {-290, -270}, 1, right, {{0, pose::salute}, {0.9F, pose::rally, 0.4F}}, armed),
-             standing("figures/tovan", {290, -270}, 1.05F, left, {{0, pose::salute}, {0.6F, pose::rally, 0.4F}}, armed),
-             standing("figures/selra", {0, -290}, 1.1F, right, {{0, pose::salute}, {0.7F, pose::rally, 0.4F}}, armed)},
+        .length = 3,
+        .camera = {{.y = -40, .zoom = 1.5F}, {.time = 2.6F, .y = -25, .zoom = 1.1F}},
+        .actors = {swearing("figures/hamrik", {-470, -235}, 0.74F, right, 1.3F),
+                   swearing("figures/bretta", {470, -235}, 0.74F, left, 1.4F),
+                   swearing("figures/gorrik", {-340, -270}, 0.86F, right, 1.1F),
+                   swearing("figures/marrek", {340, -270}, 0.86F, left, 1.2F),
+                   swearing("figures/pello", {-190, -305}, 0.98F, right, 0.9F),
+                   swearing("figures/tovan", {195, -305}, 1, left, 0.8F),
+                   swearing("figures/selra", {0, -340}, 1.22F, right, 0.4F)},
         .emitters = {torchSparks},
     };
-    return {"selra_end",
-            {summons, closeUp(place, face("cast/instructor_speaking", 150, left), 1.8F), forward,
-             closeUp(place, face("cast/selra_listening", -140), 1.6F), oath}};
+    return {
+        "selra_end",
+        {summons, closeUp(place, face("cast/instructor_speaking", 150, left), 1.6F),
+         stepForward({"figures/marrek", "figures/tamsk", "figures/bretta", "figures/pello", "figures/cadet"}, left),
+         stepForward({"figures/selra", "figures/gorrik", "figures/hamrik", "figures/lisset", "figures/tovan"}, right),
+         closeUp(place, face("cast/selra_listening", -140), 1.4F), oath}};
 }
 
-std::vector<Actor> trappedTownsfolk(const Cycle& act, float facing) {
-    return {standing("figures/townsman", {290, -295}, 0.76F, facing, {{0, act}}),
-            standing("figures/townswoman", {420, -305}, 0.74F, facing, {{0, act}}),
-            standing("figures/townsman", {550, -290}, 0.7F, facing, {{0, act}})};
+std::vector<Actor> trappedTownsfolk() {
+    return {standing("figures/townswoman", {440, -285}, 0.56F, left, {{0, pose::cower}}),
+            standing("figures/townsman", {350, -295}, 0.6F, left, {{0, pose::cower}}),
+            standing("figures/townswoman", {520, -305}, 0.6F, left, {{0, pose::cower}})};
 }
 
 Film selraTitan() {
+    constexpr std::string_view place = "places/gate";
+    constexpr Cycle shove{0.6F,
+                          {26, 4, {88, 110}, {96, 118}, {-30, -34}, {40, -8}},
+                          {34, -4, {70, 125}, {78, 132}, {-36, -40}, {44, -16}}};
     const Shot flight{
-        .place = "places/gate",
+        .place = place,
         .length = 3.4F,
         .opening = Opening::fade,
-        .camera = {{.x = -150, .zoom = 1.25F}, {.time = 3.4F, .x = 160, .y = -50}},
-        .actors =
-            {crossing("figures/townsman", {-420, -285}, 330, 2.6F, 0.7F, {{0, pose::run}, {2.5F, pose::struggle}}),
-             crossing("figures/townswoman", {-260, -295}, 450, 2.4F, 0.7F, {{0, pose::run}, {2.3F, pose::struggle}}),
-             crossing("figures/townswoman", {-680, -300}, 180, 3.2F, 0.66F, {{0, pose::run}, {3.1F, pose::cower}})},
+        .camera = {{.x = -200, .y = -70, .zoom = 1.35F}, {.time = 3, .x = 200, .y = -80, .zoom = 1.45F}},
+        .actors = {crossing("figures/townswoman", {-260, -270}, 330, 2, 0.66F, {{0, pose::run}, {1.9F, shove}}),
+                   crossing("figures/townsman", {-420, -285}, 230, 2.2F, 0.72F, {{0, pose::run}, {2.1F, shove}}),
+                   crossing("figures/townswoman", {-680, -305}, 80, 2.6F, 0.72F,
+                            {{0, pose::run}, {2.5F, pose::cower}})},
         .emitters = {embers()},
         .shakes = {{.time = 1, .strength = 6}, {.time = 2, .strength = 9}, {.time = 3, .strength = 12}},
     };
+    const Shot looming{
+        .place = place,
+        .length = 2,
+        .mood = mood::danger,
+        .camera = {{.x = -260, .y = 60, .zoom = 1.5F}, {.time = 2, .x = -180, .y = 110, .roll = -2}},
+        .actors = {{.drawing = "titans/city1",
+                    .keys = {{.x = -640, .y = -1080, .scale = 1.5F}, {.time = 1.2F, .x = -330, .y = -1000}},
+                    .acts = {{0, pose::lumber}, {1.1F, pose::roar, 0.3F}}}},
+        .emitters = {embers()},
+        .shakes = {{.time = 1.2F, .strength = 14, .length = 0.8F}},
+    };
     Shot menace{
-        .place = "places/gate",
-        .length = 3.2F,
-        .camera = {{.zoom = 1.02F}, {.time = 3.2F, .x = 50, .zoom = 1.1F}},
-        .actors = trappedTownsfolk(pose::cower, left),
+        .place = place,
+        .length = 2.6F,
+        .camera = {{.zoom = 1.02F}, {.time = 2.6F, .x = 110, .y = -40, .zoom = 1.18F}},
+        .actors = trappedTownsfolk(),
         .emitters = {embers()},
         .shakes = {{.time = 0.5F, .strength = 10}, {.time = 1.5F, .strength = 10}},
     };
     menace.actors.push_back(
-        crossing("titans/city1", {-640, -290}, -170, 2.4F, 0.72F, {{0, pose::lumber}, {2.2F, pose::reachDown, 0.8F}}));
+        crossing("titans/city1", {-480, -290}, -170, 1.8F, 0.72F, {{0, pose::lumber}, {1.6F, pose::reachDown, 0.9F}}));
+    // She cuts its arm as she lands, which drives it back from them.
+    constexpr Pose guard{10, 14, {70, 105}, {-45, -15}, {-26, -30}, {42, -2}, 25};
     Shot rescue{
-        .place = "places/gate",
-        .length = 2.6F,
-        .camera = {{.x = -40, .zoom = 1.1F}, {.time = 2.6F, .x = 40, .y = -10}},
-        .actors = trappedTownsfolk(pose::cower, left),
-        .emitters = {embers(), speedLines(0, 0.9F), burst(fx::dust, {150, -300}, 1, 0.7F)},
-        .shakes = {{.time = 1, .strength = 8}},
+        .place = place,
+        .length = 3.2F,
+        .camera = {{.x = 150, .y = -50, .zoom = 1.3F},
+                   {.time = 0.9F, .x = 150, .y = -70, .zoom = 1.4F},
+                   {.time = 1.7F, .x = 0, .y = 0, .zoom = 1.04F},
+                   {.time = 3.2F, .x = 30, .y = -20, .zoom = 1.12F}},
+        .actors = trappedTownsfolk(),
+        .emitters = {speedLines(0, 0.6F), burst(fx::sparks, {200, -130}, 0.7F, 1.2F)},
+        .shakes = {{.time = 0.7F, .strength = 14}},
+        .flashes = {{.time = 0.7F, .length = 0.15F}},
     };
+    rescue.actors.push_back({.drawing = "titans/city1",
+                             .keys = {{.x = -170, .y = -290, .scale = 0.72F},
+                                      {.time = 0.9F, .x = -170},
+                                      {.time = 1.7F, .x = -300, .ease = Ease::out}},
+                             .acts = {{0, pose::reachDown}, {1, pose::stagger, 0.5F}, {1.8F, pose::ready, 0.8F}}});
     rescue.actors.push_back(
-        standing("titans/city1", {-330, -290}, 0.72F, right, {{0, pose::reachDown}, {1, pose::roar, 0.6F}}));
-    rescue.actors.push_back({.drawing = "figures/selra",
-                             .outfit = armed,
-                             .keys = {{.x = 620, .y = 260, .scale = 0.85F, .facing = left},
-                                      {.time = 1, .x = 130, .y = -305, .arc = -60, .ease = Ease::linear}},
-                             .acts = {{0, pose::swing}, {0.9F, pose::crouch, 0.1F}, {1.5F, pose::ready, 0.4F}},
-                             .lines = {{.anchor = {200, 420}, .until = 0.9F}},
-                             .trail = gasTrail(0, 1)});
-    return {"selra_titan", {flight, menace, closeUp("places/gate", alarmed(160, left), 1.4F), rescue}};
+        {.drawing = "figures/selra",
+         .outfit = armed,
+         .keys = {{.x = 600, .y = 70, .scale = 0.75F, .facing = left},
+                  {.time = 0.7F, .x = 330, .y = -200, .arc = -30, .ease = Ease::linear},
+                  {.time = 0.95F, .x = 315, .y = -210, .ease = Ease::linear},
+                  {.time = 1.3F, .x = 190, .y = -315, .ease = Ease::linear}},
+         .acts = {{0, pose::windUp}, {0.6F, pose::slash, 0.1F}, {1.15F, pose::crouch, 0.15F}, {1.9F, guard, 0.5F}},
+         .lines = {{.anchor = {160, 260}, .until = 0.6F}},
+         .trail = gasTrail(0, 0.7F)});
+    return {"selra_titan", {flight, looming, menace, closeUp(place, alarmed(160, left), 1.2F), rescue}};
 }
 
 Film selraTitan2() {
-    const Shot vault{
+    Shot vault{
         .place = "places/gate",
         .length = 2.6F,
         .opening = Opening::fade,
@@ -182,40 +229,56 @@ Film selraTitan2() {
             {standing("titans/city1", {-250, -290}, 0.7F, right, {{0, pose::rearBack}, {0.7F, pose::reachDown, 0.3F}}),
              {.drawing = "figures/selra",
               .outfit = armed,
-              .keys = {{.x = 170, .y = -300, .scale = 0.7F, .facing = left},
+              .keys = {{.x = 170, .y = -300, .scale = 0.75F, .facing = left},
                        {.time = 0.7F, .x = 150, .y = -300},
                        {.time = 1.3F, .x = 60, .y = 60, .ease = Ease::out},
                        {.time = 2.6F, .x = -640, .y = 60, .arc = 50, .ease = Ease::linear}},
               .acts = {{0, pose::ready}, {0.4F, pose::crouch, 0.15F}, {0.7F, pose::leap, 0.12F}, {1.3F, pose::fly}},
               .lines = {{.anchor = {-520, 330}, .from = 0.6F, .until = 2}},
               .trail = gasTrail(0.7F, 2.6F)}},
-        .emitters = {embers(), burst(fx::dust, {120, -290}, 1, 0.7F), burst(fx::rubble, {120, -250}, 1, 0.8F)},
+        .emitters = {burst(fx::dust, {120, -290}, 1, 0.7F), burst(fx::rubble, {120, -250}, 1, 0.8F)},
         .shakes = {{.time = 1, .strength = 14}},
+    };
+    std::ranges::copy(trappedTownsfolk(), std::back_inserter(vault.actors));
+    const Shot wheel{
+        .place = "places/gate",
+        .length = 1.6F,
+        .mood = mood::gloom,
+        .camera = {{.x = -120, .y = 110, .zoom = 1.5F, .roll = 3}, {.time = 1.6F, .x = -280, .roll = -3}},
+        .actors = {{.drawing = "figures/selra",
+                    .layer = Layer::screen,
+                    .outfit = armed,
+                    .keys = {{.x = 250, .y = -330, .scale = 1.7F, .facing = left},
+                             {.time = 0.7F, .x = -230, .y = -270, .facing = right, .ease = Ease::out},
+                             {.time = 1.6F, .x = 60, .y = -330}},
+                    .acts = {{0, pose::fly}, {0.35F, pose::leap, 0.3F}, {0.7F, pose::windUp, 0.3F}}}},
+        .emitters = {speedLines(0, 1.6F)},
     };
     // She has gone over its head, so she comes back at the nape from the left.
     const Shot cut{
         .place = "places/gate",
         .length = 2.2F,
         .camera = {{.x = -160, .y = 60, .zoom = 1.35F}, {.time = 2.2F, .x = 0, .y = 40, .zoom = 1.2F}},
-        .actors = {standing("titans/city1", {-40, -1050}, 1.45F, right, {{0, pose::idle}, {1.1F, pose::stagger, 0.5F}}),
+        .actors = {standing("titans/city1", {-40, -1050}, 1.45F, right,
+                            {{0, pose::idle}, {1.35F, pose::stagger, 0.4F}}),
                    {.drawing = "figures/selra",
                     .outfit = armed,
                     .keys = {{.x = -680, .y = 40, .scale = 0.8F},
-                             {.time = 0.9F, .x = -190, .y = -70, .ease = Ease::linear},
-                             {.time = 1.2F, .x = -160, .y = -75, .ease = Ease::linear},
+                             {.time = 0.9F, .x = -185, .y = -105, .ease = Ease::linear},
+                             {.time = 1.35F, .x = -165, .y = -115, .ease = Ease::linear},
                              {.time = 2.2F, .x = 480, .y = -10, .arc = 90, .ease = Ease::linear}},
-                    .acts = {{0, pose::fly}, {0.3F, pose::windUp, 0.4F}, {0.8F, pose::slash, 0.1F}, {1.5F, pose::fly}},
-                    .lines = {{.anchor = {-20, -20}, .from = 0, .until = 0.8F}},
+                    .acts = {{0, pose::fly}, {0.3F, pose::windUp, 0.4F}, {0.8F, pose::slash, 0.1F}, {1.4F, pose::fly}},
+                    .lines = {{.anchor = {-10, -25}, .from = 0, .until = 0.8F}},
                     .trail = gasTrail(0, 2.2F)}},
-        .emitters = {burst(fx::sparks, {-10, -10}, 0.9F, 1.4F), burst(fx::clay, {-10, -10}, 0.95F, 0.7F)},
+        .emitters = {burst(fx::sparks, {-10, -25}, 0.9F, 1.4F), burst(fx::clay, {-10, -25}, 0.95F, 0.7F)},
         .shakes = {{.time = 0.9F, .strength = 18}},
         .flashes = {{.time = 0.9F, .length = 0.2F}},
     };
     Shot fall{
         .place = "places/gate",
         .length = 4.4F,
-        .camera = {{.x = -30, .zoom = 1.05F}, {.time = 4.4F, .x = 60, .y = -40, .zoom = 1.15F}},
-        .actors = trappedTownsfolk(pose::cower, left),
+        .camera = {{.x = -30, .zoom = 1.05F}, {.time = 4.4F, .x = 90, .y = -60, .zoom = 1.22F}},
+        .actors = trappedTownsfolk(),
         .emitters = {steamFrom({-300, -170}, 1.5F), burst(fx::dust, {-200, -280}, 1.5F, 1.4F),
                      burst(fx::clay, {-250, -200}, 1.5F, 1)},
         .shakes = {{.time = 1.5F, .strength = 18, .length = 0.9F}},
@@ -227,27 +290,29 @@ Film selraTitan2() {
     fall.actors.push_back(
         {.drawing = "figures/selra",
          .outfit = armed,
-         .keys = {{.x = -200, .y = 30, .scale = 0.85F},
-                  {.time = 1.2F, .x = 130, .y = -305, .arc = 110, .ease = Ease::linear}},
+         .keys = {{.x = -200, .y = 30, .scale = 0.75F},
+                  {.time = 1.2F, .x = 190, .y = -315, .arc = 110, .ease = Ease::linear}},
          .acts = {{0, pose::leap}, {1.1F, pose::crouch, 0.1F}, {2, pose::stand, 0.6F}, {2.9F, pose::rally, 0.4F}}});
-    return {"selra_titan2", {vault, closeUp("places/gate", alarmed(-150, right), 1.1F), cut, fall}};
+    return {"selra_titan2", {vault, wheel, closeUp("places/gate", alarmed(-150, right), 0.9F), cut, fall}};
 }
 
 Film selraRoof() {
     constexpr float ridge = -245;
+    static constexpr Cycle slumped{
+        2.6F, {24, -36, {30, 60}, {44, 70}, {112, 52}, {128, 35}}, {29, -44, {32, 56}, {46, 66}, {112, 52}, {128, 35}}};
     const auto beaten = [](float rouseAt) {
         return std::vector{
-            standing("figures/tamsk", {-480, ridge}, 0.85F, right,
-                     {{0, pose::sit}, {rouseAt + 0.5F, pose::ready, 0.7F}}),
+            standing("figures/tamsk", {-480, ridge}, 0.85F, right, {{0, slumped}, {rouseAt + 0.5F, pose::ready, 0.7F}}),
             standing("figures/marrek", {-290, ridge}, 0.85F, right,
                      {{0, pose::crumble}, {rouseAt + 0.9F, pose::lookUp, 0.8F}}),
-            standing("figures/pello", {-100, ridge}, 0.8F, right, {{0, pose::sit}, {rouseAt, pose::lookUp, 0.7F}})};
+            standing("figures/pello", {-100, ridge}, 0.8F, right, {{0, slumped}, {rouseAt, pose::lookUp, 0.7F}})};
     };
     Shot despair{
         .place = "places/roofs",
         .length = 4,
         .opening = Opening::fade,
-        .camera = {{.x = -230, .y = -90, .zoom = 1.4F}, {.time = 4, .x = 60, .y = -50, .zoom = 1.3F}},
+        .mood = mood::gloom.at(0.2F),
+        .camera = {{.x = -290, .y = -120, .zoom = 1.6F}, {.time = 3.4F, .x = -90, .y = -60, .zoom = 1.35F}},
         .actors = beaten(endless),
         .emitters = {embers()},
     };
@@ -256,18 +321,21 @@ Film selraRoof() {
     Shot rally{
         .place = "places/roofs",
         .length = 3,
-        .camera = {{.x = -60, .y = -40, .zoom = 1.2F}, {.time = 3, .x = 20, .zoom = 1.12F}},
+        .camera = {{.x = 120, .y = -50, .zoom = 1.55F}, {.time = 2.2F, .x = -60, .y = -40, .zoom = 1.2F}},
         .actors = beaten(1),
         .emitters = {embers()},
     };
-    rally.actors.push_back(
-        standing("figures/selra", {170, ridge}, 0.9F, right, {{0, pose::stand}, {0.3F, pose::thrust, 0.3F}}, armed));
+    rally.actors.push_back(standing("figures/selra", {170, ridge}, 0.9F, right,
+                                    {{0, pose::stand}, {0.1F, pose::rally, 0.4F}, {0.8F, pose::thrust, 0.2F}}, armed));
+    constexpr Pose pointUp{10, 8, {98, 104}, {-45, -15}, {-30, -36}, {44, 0}, 0};
     const Shot goal{
         .place = "places/headquarters",
         .length = 3,
-        .camera = {{.y = 20, .zoom = 1.05F}, {.time = 3, .y = 40, .zoom = 1.25F}},
-        .actors = {crossing("titans/headquarters", {480, -200}, 300, 3, 0.45F, {{0, pose::lumber}}, {}, Layer::mid),
-                   standing("figures/selra", {-470, -480}, 1.7F, right, {{0, pose::thrust}}, armed, Layer::screen)},
+        .camera = {{.y = 10, .zoom = 1.05F}, {.time = 3, .y = 40, .zoom = 1.2F}},
+        .actors = {crossing("titans/headquarters", {480, -200}, 340, 3, 0.45F, {{0, pose::lumber}}, {}, Layer::mid),
+
+                   standing("figures/selra", {-440, -560}, 2, right, {{0, pose::thrust}, {0.3F, pointUp, 0.8F}}, armed,
+                            Layer::screen)},
         .emitters = {embers()},
     };
     return {"selra_roof",
@@ -275,58 +343,83 @@ Film selraRoof() {
 }
 
 Film selraSquare() {
-    const Shot sputter{
+    const Shot flight{
         .place = "places/roofs",
-        .length = 3.6F,
+        .length = 2,
         .opening = Opening::fade,
-        .camera = {{.x = -190, .y = 70, .zoom = 1.3F}, {.time = 3.6F, .x = 190, .y = -30}},
+        .camera = {{.x = -190, .y = 20, .zoom = 1.3F}, {.time = 2, .x = 190, .y = 60}},
         .actors = {{.drawing = "figures/selra",
                     .outfit = armed,
-                    .keys = {{.x = -600, .y = -70, .scale = 0.85F},
-                             {.time = 2, .x = 60, .y = -70, .rotation = 0, .arc = 50, .ease = Ease::linear},
-                             {.time = 3.6F, .x = 420, .y = -560, .rotation = -130, .arc = 130, .ease = Ease::linear}},
-                    .acts = {{0, pose::fly}, {1.8F, pose::struggle, 0.2F}, {2.4F, pose::fall}},
-                    .trail = gasTrail(0, 1.5F)}},
-        .emitters = {speedLines(0, 1.5F), burst(fx::gas, {-40, 110}, 1.8F, 1.2F),
-                     burst(fx::sparks, {-20, 110}, 1.8F, 0.5F)},
-        .shakes = {{.time = 1.8F, .strength = 8}},
+                    .keys = {{.x = -620, .y = -60, .scale = 0.8F},
+                             {.time = 2, .x = 480, .y = 0, .arc = -110, .ease = Ease::linear}},
+                    .acts = {{0, pose::swing}, {1, pose::fly}},
+                    .lines = {{.anchor = {-60, 460}, .until = 1}},
+                    .trail = gasTrail(0, 2)}},
+        .emitters = {speedLines(0, 2)},
     };
+    // The tank coughs twice, more weakly the second time, and she looks down at it.
+    constexpr Particle cough{"fx/smoke1", 0.9F, 0.08F, 0.3F, 0.9F, 70, 20, 60};
+    constexpr Pose stalled{8, -34, {-50, 10}, {70, 130}, {-20, -60}, {40, -30}, 30, 0};
+    const Shot sputter{
+        .place = "places/sky",
+        .length = 3,
+        .camera = {{.x = -120, .y = 70, .zoom = 1.3F},
+                   {.time = 1.9F, .x = 40, .y = 70},
+                   {.time = 3, .x = 80, .y = -80}},
+        .actors = {{.drawing = "figures/selra",
+                    .outfit = armed,
+                    .keys = {{.x = -330, .y = -210, .scale = 1.3F},
+                             {.time = 1.9F, .x = 80, .y = -130, .rotation = 0, .ease = Ease::out},
+                             {.time = 3, .x = 220, .y = -560, .rotation = -140, .arc = 110, .ease = Ease::linear}},
+                    .acts = {{0, pose::fly}, {0.7F, stalled, 0.4F}, {1.7F, pose::fall}},
+                    .trail = gasTrail(0, 0.4F)}},
+        .emitters = {burst(cough, {-150, 70}, 0.7F, 1.5F), burst(fx::sparks, {-130, 70}, 0.7F, 0.6F),
+                     burst(cough, {-40, 90}, 1.4F, 1), burst(fx::sparks, {-20, 90}, 1.4F, 0.4F)},
+        .shakes = {{.time = 0.7F, .strength = 9}, {.time = 1.4F, .strength = 6}},
+    };
+    constexpr Pose crawl{78, -30, {10, 30}, {24, 40}, {-10, -92}, {10, -92}};
     const Shot landing{
         .place = "places/square",
         .length = 2.8F,
-        .camera = {{.x = -150, .y = 40, .zoom = 1.25F}, {.time = 1, .x = -200, .y = -100, .zoom = 1.4F}},
-        .actors = {{.drawing = "figures/selra",
-                    .keys = {{.x = -520, .y = 120, .scale = 0.85F, .rotation = -130},
-                             {.time = 0.7F, .x = -330, .y = -300, .rotation = 0, .ease = Ease::linear},
-                             {.time = 1.1F, .x = -280, .ease = Ease::out}},
-                    .acts = {{0, pose::fall}, {0.6F, pose::prone, 0.1F}, {1.6F, pose::kneel, 1}}}},
+        .camera = {{.x = -150, .y = 40, .zoom = 1.25F}, {.time = 1, .x = -230, .y = -120, .zoom = 1.55F}},
+        .actors =
+            {{.drawing = "figures/selra",
+              .keys = {{.x = -520, .y = 120, .scale = 0.85F, .rotation = -140},
+                       {.time = 0.55F, .rotation = -140},
+                       {.time = 0.7F, .x = -330, .y = -300, .rotation = 0, .ease = Ease::linear},
+                       {.time = 1.1F, .x = -280, .ease = Ease::out}},
+              .acts = {{0, pose::fall}, {0.55F, pose::prone, 0.15F}, {1.5F, crawl, 0.5F}, {2.1F, pose::kneel, 0.6F}}}},
         .emitters = {burst(fx::dust, {-380, -300}, 0.7F, 0.5F)},
         .shakes = {{.time = 0.7F, .strength = 14}},
     };
     const Shot shadow{
         .place = "places/square",
-        .length = 3.8F,
-        .camera = {{.x = -80, .y = -40, .zoom = 1.2F}, {.time = 3.8F, .x = 0, .y = 0, .zoom = 1.03F}},
-        .actors = {standing("figures/selra", {-330, -300}, 0.9F, right, {{0, pose::kneel}}),
-                   crossing("titans/city1", {720, -320}, 190, 2.8F, 0.76F,
-                            {{0, pose::lumber}, {2.7F, pose::reachDown, 0.9F}}, {.tint = mood::night.at(0.7F)})},
+        .length = 4,
+        .mood = mood::night.at(0.15F),
+        .camera = {{.x = -200, .y = -100, .zoom = 1.45F}, {.time = 3.4F, .x = -60, .y = -10, .zoom = 1.08F}},
+        .actors = {standing("figures/selra", {-380, -305}, 0.8F, right,
+                            {{0, pose::kneel}, {1.5F, kneelLookingUp, 0.6F}}),
+                   crossing("titans/city1", {700, -400}, 370, 2.8F, 1,
+                            {{0, pose::lumber}, {2.4F, pose::reachDown, 1.2F}}, {.tint = mood::night.at(0.7F)})},
         .shakes = {{.time = 0.6F, .strength = 6}, {.time = 1.6F, .strength = 9}, {.time = 2.6F, .strength = 12}},
     };
     return {"selra_square",
-            {sputter, landing, closeUp("places/square", face("cast/selra_listening", -150), 1.6F), shadow}};
+            {flight, sputter, landing, closeUp("places/square", face("cast/selra_listening", -150), 1.6F), shadow}};
 }
 
 Film selraWinSquare() {
-    constexpr Pose punch{24, 0, {-55, -10}, {100, 100}, {-30, -28}, {36, 0}};
+    constexpr Pose punch{24, 0, {-55, -10}, {104, 112}, {-30, -28}, {36, 0}};
+    constexpr Pose sprawl{-96, 108, {84, 92}, {100, 88}, {84, 88}, {104, 62}};
+    constexpr Pose stoop{16, -22, {-8, 6}, {14, 52}, {-10, -92}, {70, -4}};
     const Shot cornered{
         .place = "places/square",
         .length = 2.6F,
         .opening = Opening::fade,
         .camera = {{.x = -60, .y = -50, .zoom = 1.25F}, {.time = 2.6F, .x = -40, .y = 0, .zoom = 1.04F}},
         .actors = {crossing("titans/brul", {-1300, -270}, -440, 2.6F, 0.68F, {{0, pose::run}}),
-                   crossing("titans/city1", {330, -290}, 230, 1, 0.68F,
+                   crossing("titans/city1", {400, -290}, 300, 1, 0.68F,
                             {{0, pose::lumber}, {0.8F, pose::reachDown, 1.2F}}),
-                   standing("figures/selra", {-220, -310}, 0.75F, right, {{0, pose::kneel}, {1.3F, pose::cower}})},
+                   standing("figures/selra", {-220, -310}, 0.68F, right, {{0, kneelLookingUp}, {1.3F, pose::cower}})},
         .shakes = {{.time = 1.4F, .strength = 6}, {.time = 2, .strength = 10}},
     };
     const Shot blow{
@@ -339,7 +432,7 @@ Film selraWinSquare() {
                              {.time = 0.85F, .x = 400},
                              {.time = 1.7F, .x = 520, .ease = Ease::out}},
                     .acts = {{0, pose::idle}, {0.8F, pose::stagger, 0.3F}}},
-                   crossing("titans/brul", {-520, -760}, -370, 0.7F, 1.15F,
+                   crossing("titans/brul", {-520, -700}, -370, 0.7F, 1.15F,
                             {{0, pose::rearBack}, {0.58F, punch, 0.12F}})},
         .emitters = {burst(fx::sparks, {230, 70}, 0.7F, 1.5F), burst(fx::clay, {250, 70}, 0.75F, 1.2F)},
         .shakes = {{.time = 0.7F, .strength = 22}},
@@ -352,7 +445,7 @@ Film selraWinSquare() {
         .actors = {{.drawing = "titans/city1",
                     .keys = {{.x = 200, .y = -290, .scale = 0.62F, .facing = left},
                              {.time = 0.8F, .x = 340, .ease = Ease::out}},
-                    .acts = {{0, pose::stagger}, {0.2F, pose::lie, 0.6F}}},
+                    .acts = {{0, pose::stagger}, {0.2F, sprawl, 0.6F}}},
                    standing("titans/brul", {-200, -290}, 0.68F, right, {{0, punch}, {0.9F, pose::ready, 0.6F}}),
                    standing("figures/selra", {-460, -320}, 0.75F, right, {{0, pose::cower}})},
         .emitters = {burst(fx::dust, {420, -280}, 0.8F, 1.1F), burst(fx::rubble, {420, -240}, 0.8F, 1)},
@@ -363,10 +456,11 @@ Film selraWinSquare() {
     const Shot wonder{
         .place = "places/square",
         .length = 2.8F,
-        .camera = {{.x = -100, .y = -20, .zoom = 1.12F}, {.time = 2.8F, .x = 0, .y = 0, .zoom = 1.03F}},
-        .actors = {standing("titans/city1", {340, -250}, 0.58F, left, {{0, pose::lie}}),
-                   standing("titans/brul", {30, -310}, 0.68F, left, {{0, pose::roar}, {0.9F, pose::bowed, 1}}),
-                   standing("figures/selra", {-430, -330}, 0.8F, right, {{0, pose::kneel}, {0.6F, pose::lookUp, 1}})},
+        .camera = {{.zoom = 1.02F}, {.time = 2.8F, .x = -20, .y = -30, .zoom = 1.12F}},
+        .actors = {standing("titans/city1", {270, -255}, 0.58F, left, {{0, sprawl}}),
+                   standing("titans/brul", {-20, -315}, 0.72F, left, {{0, pose::bowed}, {0.6F, stoop, 1.2F}}),
+                   standing("figures/selra", {-470, -315}, 0.72F, right,
+                            {{0, kneelLookingUp}, {1.2F, pose::lookUp, 1}})},
         .emitters = {steamFrom({480, -200}, -endless)},
     };
     return {"selra_win_square",

@@ -23,16 +23,16 @@ struct PlaceLayer {
     float detail;
 };
 
-constexpr std::array<PlaceLayer, 5> placeLayers{{{Layer::sky, "#sky", 0.3F, 0.55F},
-                                                 {Layer::far, "#far", 0.5F, 0.8F},
-                                                 {Layer::mid, "#mid", 0.75F, 1},
-                                                 {Layer::near, "#near", 1, 1.1F},
-                                                 {Layer::front, "#front", 1.25F, 0.55F}}};
+constexpr std::array<PlaceLayer, 5> placeLayers{{{Layer::sky, "#sky", 0.3F, 0.45F},
+                                                 {Layer::far, "#far", 0.5F, 0.7F},
+                                                 {Layer::mid, "#mid", 0.75F, 0.9F},
+                                                 {Layer::near, "#near", 1, 1},
+                                                 {Layer::front, "#front", 1.25F, 0.45F}}};
 
 /// Anything larger is stretched, to spare memory. Smoke and streaks bear that best.
-constexpr float largestPicture = 1600;
+constexpr float largestPicture = 1300;
 constexpr float largestEffect = 400;
-constexpr float largestWideEffect = 1000;
+constexpr float largestWideEffect = 840;
 constexpr scene::Box wholeCanvas{0, 0, wideCanvasSize.x, wideCanvasSize.y};
 
 Vec2 drawnSize(std::string_view drawing) {

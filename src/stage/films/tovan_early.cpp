@@ -5,85 +5,170 @@
 namespace stage::films {
 namespace {
 
+// clang-format off
+//                         lean gaze  near arm      far arm      near leg     far leg    wrist planted
+constexpr Pose armsFolded {  -3,   6, {  12,  98}, {   8, -80}, { -10,  -4}, {  12,   0}};
+constexpr Pose holdingUp  {   0, -16, { -42,  35}, { 112, 125}, { -14,  -6}, {  16,   0}};
+constexpr Pose tucked     {  30, -20, {  40, 110}, {  60, 120}, {  95, -30}, { 110, -15},   60,  0};
+constexpr Pose clinging   { -16,  16, { -14,  -4}, { 146, 168}, { -10, -30}, {  14,  -8},    0,  0};
+/// For somebody who is upside down, held by the far ankle.
+constexpr Cycle dangling{1.1F,
+                          {   0,  10, { 215, 190}, { 140, 165}, { -28, -85}, {   0,   0},    0,  0},
+                          {   4,  16, { 200, 175}, { 128, 150}, { -16, -55}, {   0,   0},    0,  0}};
+// clang-format on
+
+/// The star of a blow that lands.
+Actor impact(Vec2 at, float time, float scale) {
+    return {.drawing = "fx/burst",
+            .keys = {{.time = time - 0.02F, .x = at.x, .y = at.y, .scale = scale / 3, .opacity = 0},
+                     {.time = time, .opacity = 1},
+                     {.time = time + 0.3F, .opacity = 1},
+                     {.time = time + 0.55F, .scale = scale, .opacity = 0, .ease = Ease::out}}};
+}
+
 Emitter fallingLeaves() {
     return {.particle = fx::leaves, .at = {0, 220}, .area = {1300, 260}, .wind = {-60, -40}, .count = 12};
 }
 
-Shot forestSwing() {
-    return {
+Film tovanForestWin() {
+    const Shot takeOff{
         .place = "places/forest",
-        .length = 3.6F,
+        .length = 2.2F,
         .opening = Opening::fade,
-        .camera = {{.x = -190, .y = 40, .zoom = 1.3F}, {.time = 3.6F, .x = 190, .y = 20}},
+        .camera = {{.x = -170, .y = 135, .zoom = 1.6F}, {.time = 2.2F, .x = -20, .y = 90, .zoom = 1.5F}},
         .actors = {{.drawing = "figures/tovan",
+                    .layer = Layer::mid,
                     .outfit = armed,
-                    .keys = {{.x = -590, .y = 134, .scale = 0.6F},
-                             {.time = 0.7F, .x = -590, .y = 134},
-                             {.time = 2.1F, .x = -20, .y = 20, .arc = -230},
-                             {.time = 3.6F, .x = 640, .y = 40, .arc = -200, .ease = Ease::linear}},
-                    .acts = {{0, pose::crouch}, {0.6F, pose::swing}, {1.8F, pose::leap}, {2.2F, pose::swing}},
-                    .lines = {{.anchor = {-260, 400}, .from = 0.4F, .until = 2}, {.anchor = {360, 400}, .from = 2}},
-                    .trail = gasTrail(0.7F, 3.6F)}},
+                    .keys = {{.time = 1.3F, .x = -130, .y = 92, .scale = 0.62F},
+                             {.time = 2.2F, .x = 330, .y = 20, .arc = -110, .ease = Ease::linear}},
+                    .acts = {{0, pose::ready}, {0.5F, pose::point}, {1.05F, pose::crouch, 0.15F}, {1.3F, pose::swing}},
+                    .lines = {{.anchor = {150, 300}, .from = 0.75F}},
+                    .trail = gasTrail(1.4F, 2.2F)}},
         .emitters = {fallingLeaves()},
     };
-}
 
-Film tovanForestWin() {
-    const Shot aim = closeUp("places/forest", face("cast/tovan_speaking", -160), 1.4F, {fallingLeaves()});
-    const Shot passed{
+    const Shot swing{
         .place = "places/forest",
-        .length = 3.2F,
-        .mood = mood::dawn,
-        .camera = {{.zoom = 1.05F}, {.time = 3.2F, .x = -60, .y = -60, .zoom = 1.25F}},
-        .actors = {standing("titans/dummy", {270, ground}, 0.62F, left,
-                            {{0, pose::stagger}, {0.3F, pose::crumble, 0.8F}}),
+        .length = 2.8F,
+        .camera = {{.x = -170, .y = 10, .zoom = 1.25F}, {.time = 2.8F, .x = 130, .y = 0, .zoom = 1.2F}},
+        .actors = {standing("titans/dummy", {450, ground}, 0.56F, right, {{0, pose::stand}}),
                    {.drawing = "figures/tovan",
                     .outfit = armed,
-                    .keys = {{.x = -60, .y = 80, .scale = 0.85F, .facing = left},
-                             {.time = 0.7F, .x = -330, .y = ground - 20, .ease = Ease::in}},
-                    .acts = {{0, pose::leap}, {0.6F, pose::crouch, 0.1F}, {1.5F, pose::rally, 0.5F}}}},
-        .emitters = {fallingLeaves(), burst(fx::dust, {200, ground}, 1.1F, 1.1F)},
-        .shakes = {{.time = 1.1F, .strength = 8}},
+                    .keys = {{.x = -700, .y = 0, .scale = 0.7F, .rotation = -25},
+                             {.time = 1.3F, .x = -240, .y = -20, .rotation = 25, .arc = -170, .ease = Ease::linear},
+                             {.time = 1.5F, .x = -190, .y = -10, .rotation = -20, .ease = Ease::linear},
+                             {.time = 2.8F, .x = 220, .y = 0, .rotation = 15, .arc = -150, .ease = Ease::linear}},
+                    .acts = {{0, pose::swing}, {1.15F, pose::leap, 0.2F}, {1.5F, pose::swing}},
+                    .lines = {{.anchor = {-440, 380}, .until = 1.25F}, {.anchor = {40, 380}, .from = 1.35F}},
+                    .trail = gasTrail(-1, 2.8F)}},
+        .emitters = {fallingLeaves()},
     };
-    return {"tovan_forest_win",
-            {forestSwing(), aim, napeCut("places/forest", "figures/tovan", "titans/dummy"), passed}};
+
+    const Shot aim =
+        closeUp("places/forest", face("cast/tovan_speaking", -160), 1.1F, {fallingLeaves(), speedLines(0, 1.1F)});
+
+    const Shot cut{
+        .place = "places/forest",
+        .length = 2.5F,
+        .camera = {{.x = -100, .y = 80, .zoom = 1.35F}, {.time = 2.5F, .x = 70, .y = 60, .zoom = 1.25F}},
+        .actors = {standing("titans/dummy", {40, -1040}, 1.4F, right, {{0, pose::stand}, {1.5F, pose::bowed, 0.5F}}),
+                   impact({85, -15}, 1, 0.6F),
+                   {.drawing = "figures/tovan",
+                    .outfit = armed,
+                    .keys = {{.x = -620, .y = 0, .scale = 0.85F},
+                             {.time = 1, .x = -105, .y = -115, .arc = 70, .ease = Ease::linear},
+                             {.time = 1.6F, .x = -85, .y = -125, .ease = Ease::linear},
+                             {.time = 2.5F, .x = 560, .y = 40, .arc = 90, .ease = Ease::linear}},
+                    .acts = {{0, pose::fly}, {0.2F, pose::windUp, 0.4F}, {0.9F, pose::slash, 0.1F}, {1.7F, pose::fly}},
+                    .trail = gasTrail(0, 0.9F)}},
+        .emitters = {burst(fx::sparks, {85, -15}, 1, 1.3F), burst(fx::dust, {85, -15}, 1.4F, 0.45F)},
+        .shakes = {{.time = 1, .strength = 18}},
+        .flashes = {{.time = 1, .length = 0.15F}},
+    };
+
+    const Shot passed{
+        .place = "places/forest",
+        .length = 3.8F,
+        .mood = mood::dawn,
+        .camera = {{.zoom = 1.05F}, {.time = 3.8F, .x = 130, .y = -50, .zoom = 1.22F}},
+        .actors = {standing("figures/gorrik", {510, -230}, 0.85F, left, {{0, armsFolded}}),
+                   {.drawing = "titans/dummy",
+                    .keys = {{.time = 0.3F, .x = -90, .y = -280, .scale = 0.62F}, {.time = 1.1F, .x = 20}},
+                    .acts = {{0, pose::bowed}, {0.1F, pose::crumble, 0.5F}, {0.7F, pose::slain, 0.4F}}},
+                   {.drawing = "figures/tovan",
+                    .outfit = armed,
+                    .keys = {{.time = 1.1F, .x = 10, .y = 380, .scale = 0.85F},
+                             {.time = 1.8F, .x = 100, .y = -175, .ease = Ease::in}},
+                    .acts = {{0, pose::leap}, {1.7F, pose::crouch, 0.1F}, {2.3F, pose::rally, 0.4F}}}},
+        .emitters = {fallingLeaves(), burst(fx::dust, {170, -300}, 1.1F, 0.9F)},
+        .shakes = {{.time = 1.1F, .strength = 12}, {.time = 1.8F, .strength = 5}},
+    };
+
+    return {"tovan_forest_win", {takeOff, swing, aim, cut, passed}};
 }
 
 Film tovanForestLose() {
+    const Shot swing{
+        .place = "places/forest",
+        .length = 2.4F,
+        .opening = Opening::fade,
+        .camera = {{.x = 120, .zoom = 1.2F}, {.time = 2.4F, .x = 0, .y = 20, .zoom = 1.15F}},
+        .actors = {standing("titans/dummy", {-380, -220}, 0.5F, right, {{0, pose::stand}}),
+                   standing("figures/gorrik", {430, -270}, 0.7F, left, {{0, armsFolded}}),
+                   {.drawing = "figures/tovan",
+                    .keys = {{.time = 0.3F, .x = 560, .y = 60, .scale = 0.68F, .rotation = 25, .facing = left},
+                             {.time = 2.4F, .x = -20, .y = 20, .rotation = -25, .arc = -140}},
+                    .acts = {{0, pose::swing}},
+                    .lines = {{.anchor = {240, 400}}},
+                    .trail = gasTrail(0.3F, 2.4F)}},
+        .emitters = {fallingLeaves()},
+    };
+
+    constexpr Vec2 bough{70, 275};
     const Shot snag{
         .place = "places/forest",
-        .length = 2.6F,
-        .camera = {{.x = -120, .y = 90, .zoom = 1.4F}, {.time = 1.2F, .y = 90}, {.time = 2.6F, .x = 0, .y = -20}},
-        .actors = {{.drawing = "figures/tovan",
-                    .keys = {{.x = -560, .y = 0, .scale = 0.75F},
-                             {.time = 0.8F, .x = 40, .y = 40, .rotation = 0, .arc = -110, .ease = Ease::linear},
-                             {.time = 1.5F, .x = -70, .y = 20, .rotation = 70, .ease = Ease::out},
-                             {.time = 2.6F, .x = -20, .y = -480, .rotation = 170, .ease = Ease::in}},
-                    .acts = {{0, pose::swing}, {0.8F, pose::struggle, 0.1F}, {1.5F, pose::fall}},
-                    .lines = {{.anchor = {-124, 330}, .until = 1.5F}}}},
-        .emitters = {burst(fx::leaves, {-124, 270}, 0.8F, 1.4F), burst(fx::sparks, {-110, 250}, 1.5F, 0.7F)},
-        .shakes = {{.time = 0.8F, .strength = 14}},
+        .length = 2.9F,
+        .camera = {{.x = 90, .y = 135, .zoom = 1.6F}, {.time = 2.9F, .x = 40, .y = 120}},
+        .actors = {impact(bough, 0.6F, 0.25F),
+                   impact({60, 215}, 2, 0.2F),
+                   {.drawing = "figures/tovan",
+                    .keys = {{.x = 330, .y = -50, .scale = 0.72F, .rotation = 0, .facing = left},
+                             {.time = 0.6F, .x = -110, .y = -30, .rotation = -20, .arc = -50, .ease = Ease::linear},
+                             {.time = 1.3F, .x = 200, .y = -30, .rotation = 40, .arc = -30},
+                             {.time = 2, .x = 90, .y = -40, .rotation = -10},
+                             {.time = 2.9F, .x = 130, .y = -250, .rotation = -140, .ease = Ease::in}},
+                    .acts = {{0, pose::swing}, {0.6F, pose::struggle, 0.1F}, {2, pose::fall}},
+                    .lines = {{.anchor = bough, .until = 2}}}},
+        .emitters = {{.particle = fx::leaves,
+                      .at = bough,
+                      .area = {200, 30},
+                      .count = 10,
+                      .from = 0.6F,
+                      .burst = true,
+                      .behind = true},
+                     {.particle = fx::birds, .at = bough, .wind = {170, 10}, .count = 4, .from = 0.6F, .burst = true}},
+        .shakes = {{.time = 0.6F, .strength = 16}, {.time = 2, .strength = 8}},
     };
-    const Shot notice = closeUp("places/forest", face("cast/gorrik_speaking", 180, left), 1.3F, {fallingLeaves()});
+
+    const Shot alarm = closeUp("places/forest", face("cast/gorrik_speaking", 180, left), 1.1F, {fallingLeaves()});
+
     const Shot caught{
         .place = "places/forest",
-        .length = 3.4F,
-        .camera = {{.y = 30, .zoom = 1.1F}, {.time = 3.4F, .y = -80, .zoom = 1.4F}},
-        .actors = {crossing("figures/gorrik", {560, ground - 30}, 70, 1.1F, 1,
-                            {{0, pose::run},
-                             {0.9F, pose::offer, 0.2F},
-                             {1.2F, pose::crouch, 0.15F},
-                             {1.7F, pose::offer, 0.6F}}),
+        .length = 4,
+        .camera = {{.x = 60, .y = 20, .zoom = 1.1F},
+                   {.time = 1.2F, .y = -20, .zoom = 1.15F},
+                   {.time = 4, .x = 170, .y = -70, .zoom = 1.4F}},
+        .actors = {impact({120, 75}, 1.2F, 0.35F),
                    {.drawing = "figures/tovan",
-                    .keys = {{.x = -30, .y = 420, .scale = 0.92F, .rotation = 150},
-                             {.time = 1.2F, .x = -10, .y = -230, .rotation = 70, .ease = Ease::in},
-                             {.time = 1.4F, .y = -280},
-                             {.time = 2.3F, .y = -225}},
-                    .acts = {{0, pose::fall}, {1.2F, pose::hang, 0.4F}}}},
-        .emitters = {fallingLeaves(), burst(fx::dust, {60, ground - 30}, 1.2F, 0.7F)},
-        .shakes = {{.time = 1.2F, .strength = 10}},
+                    .keys = {{.x = 60, .y = 200, .scale = 1, .rotation = -110, .facing = left},
+                             {.time = 1.2F, .x = 108, .y = -207, .rotation = -180, .ease = Ease::in}},
+                    .acts = {{0, pose::fall}, {1, dangling, 0.2F}}},
+                   crossing("figures/gorrik", {760, -290}, 250, 1.1F, 1.3F, {{0, pose::run}, {0.9F, holdingUp}})},
+        .emitters = {burst(fx::dust, {300, -300}, 1.1F, 0.45F)},
+        .shakes = {{.time = 1.2F, .strength = 12}},
     };
-    return {"tovan_forest_lose", {forestSwing(), snag, notice, caught}};
+
+    return {"tovan_forest_lose", {swing, snag, alarm, caught}};
 }
 
 Film tovanLane() {
@@ -93,38 +178,75 @@ Film tovanLane() {
                           .area = {500, 140},
                           .wind = {130, 30},
                           .count = 6};
-    const Actor crowd = standing("figures/crowd", {0, -320}, 1.05F, right, {}, {}, Layer::front);
-    const Shot procession{
+    const Actor crowd{.drawing = "figures/crowd",
+                      .layer = Layer::front,
+                      .keys = {{.y = -270, .scale = 1.05F},
+                               {.time = 1.2F, .y = -270, .arc = 8},
+                               {.time = 2.4F, .y = -270, .arc = 8},
+                               {.time = 3.6F, .y = -270, .arc = 8}}};
+
+    const Shot hurrying{
         .place = "places/lane",
-        .length = 4.2F,
+        .length = 2.8F,
         .opening = Opening::fade,
-        .camera = {{.x = -110, .zoom = 1.18F}, {.time = 4.2F, .x = 110}},
-        .actors = {rider("figures/scout", {.x = -1250, .y = -230, .scale = 0.75F}, {.time = 4.2F, .x = -60}),
-                   rider("figures/scout", {.x = -850, .y = -245, .scale = 0.8F}, {.time = 4.2F, .x = 340}),
-                   rider("figures/dravo", {.x = -430, .y = -260, .scale = 0.88F}, {.time = 4.2F, .x = 760}), crowd},
+        .camera = {{.x = -190, .y = -70, .zoom = 1.35F}, {.time = 2.8F, .x = 20, .y = -60, .zoom = 1.3F}},
+        .actors = {standing("figures/townswoman", {290, -230}, 0.8F, left, {{0, pose::wave}}),
+                   standing("figures/townsman", {410, -250}, 0.88F, left, {{0, pose::idle}, {1, pose::point}}),
+                   crossing("figures/pello", {-900, -270}, -300, 2.3F, 0.88F, {{0, pose::run}, {2.1F, pose::bowed}}),
+                   crossing("figures/selra", {-720, -280}, -130, 2, 0.92F, {{0, pose::run}, {1.8F, pose::idle}}),
+                   {.drawing = "figures/tovan",
+                    .keys = {{.x = -520, .y = -295, .scale = 1, .facing = right},
+                             {.time = 1.6F, .x = 70, .ease = Ease::linear},
+                             {.time = 1.8F, .facing = left}},
+                    .acts = {{0, pose::run}, {1.4F, pose::idle}, {1.8F, pose::wave}}}},
         .emitters = {pigeons},
     };
-    const Shot captain = closeUp("places/lane", face("cast/dravo_listening", -120), 1.7F, {pigeons});
-    const Shot admiration = closeUp("places/lane", face("cast/tovan_listening", 170, left), 1.7F, {pigeons});
-    const auto toGate = [](std::string_view drawing, float x, float scale) {
+
+    const Shot procession{
+        .place = "places/lane",
+        .length = 3.6F,
+        .camera = {{.x = -90, .y = -30, .zoom = 1.14F}, {.time = 3.6F, .x = 90}},
+        .actors = {rider("figures/scout", {.x = -1330, .y = -225, .scale = 0.75F}, {.time = 3.6F, .x = -330}),
+                   rider("figures/scout", {.x = -880, .y = -235, .scale = 0.8F}, {.time = 3.6F, .x = 120}),
+                   rider("figures/dravo", {.x = -400, .y = -250, .scale = 0.88F}, {.time = 3.6F, .x = 600}), crowd},
+        .emitters = {pigeons},
+    };
+
+    const Shot captain = closeUp("places/lane", face("cast/dravo_listening", -120), 1.4F, {pigeons});
+
+    Shot admiration = closeUp("places/lane", face("cast/tovan_listening", 300, left), 2, {pigeons});
+    admiration.mood = mood::memory;
+    admiration.actors.push_back(rider("figures/scout", {.x = -380, .y = -230, .scale = 0.85F}, {.time = 2, .x = 420}));
+    admiration.actors.push_back(rider("figures/scout", {.x = -950, .y = -230, .scale = 0.85F}, {.time = 2, .x = -150}));
+
+    const auto toGate = [](std::string_view drawing, Vec2 from, Vec2 to, float scale) {
         return Actor{.drawing = drawing,
                      .outfit = {.mount = Mount::galloping},
-                     .keys = {{.x = x, .y = -290, .scale = scale},
-                              {.time = 4, .x = 90 + x / 4, .y = -140, .scale = scale * 0.42F, .ease = Ease::out}},
+                     .keys = {{.x = from.x, .y = from.y, .scale = scale * 1.9F},
+                              {.time = 4, .x = to.x, .y = to.y, .scale = scale, .ease = Ease::linear}},
                      .acts = {{0, pose::ride}}};
     };
     const Shot departure{
         .place = "places/lane",
         .length = 4,
         .mood = mood::dawn,
-        .camera = {{.zoom = 1.05F}, {.time = 4, .x = -40, .y = -20, .zoom = 1.2F}},
-        .actors = {toGate("figures/dravo", 60, 0.6F), toGate("figures/scout", -260, 0.7F),
-                   toGate("figures/scout", -600, 0.8F),
-                   standing("figures/tovan", {-400, -380}, 1.2F, right, {{0, pose::lookUp}, {0.8F, pose::wave}}),
-                   standing("figures/pello", {400, -380}, 1.1F, left), crowd},
+        .camera = {{.x = -40, .y = -20, .zoom = 1.1F}, {.time = 4, .x = -60, .y = -50, .zoom = 1.35F}},
+        .actors = {{.drawing = "fx/glow",
+                    .layer = Layer::mid,
+                    .keys = {{.x = 20, .y = -20, .scale = 1, .opacity = 0}, {.time = 3, .scale = 2, .opacity = 1}}},
+                   toGate("figures/dravo", {10, -215}, {70, -135}, 0.28F),
+                   toGate("figures/scout", {-220, -265}, {-20, -160}, 0.31F),
+                   toGate("figures/scout", {-480, -320}, {-110, -190}, 0.35F),
+                   standing("figures/pello", {330, -340}, 1, left),
+                   standing("figures/selra", {220, -350}, 1.05F, left),
+                   {.drawing = "figures/tovan",
+                    .keys = {{.time = 1.2F, .x = -800, .y = -380, .scale = 1.3F},
+                             {.time = 2.5F, .x = -370, .ease = Ease::linear}},
+                    .acts = {{0, pose::run}, {2.3F, pose::wave}}}},
         .emitters = {pigeons},
     };
-    return {"tovan_lane", {procession, captain, admiration, departure}};
+
+    return {"tovan_lane", {hurrying, procession, captain, admiration, departure}};
 }
 
 Film tovanWall() {
@@ -301,110 +423,186 @@ Film tovanWall() {
     return {"tovan_wall", {calm, rising, glare, resolve, runUp, leap}};
 }
 
-Shot chargeAtGrenmor() {
-    return {
+Film tovanWinGrenmor() {
+    const Shot alongTheArm{
         .place = "places/sky",
-        .length = 2.8F,
+        .length = 3.8F,
         .opening = Opening::fade,
-        .mood = mood::danger,
-        .camera = {{.x = -100, .zoom = 1.2F}, {.time = 2.8F, .x = 60, .zoom = 1.1F}},
-        .actors = {standing("titans/grenmor", {400, -900}, 1.35F, left,
-                            {{0, pose::lift}, {1, pose::reach, 0.3F}, {2, pose::lookUp, 0.6F}}),
+        .mood = mood::danger.at(0.1F),
+        .camera = {{.x = -130, .y = -20, .zoom = 1.2F}, {.time = 3.8F, .x = 120, .y = 50, .zoom = 1.2F}},
+        .actors = {standing("titans/grenmor", {520, -980}, 1.5F, left, {{0, pose::lift}, {0.6F, pose::reach, 0.3F}}),
                    {.drawing = "figures/tovan",
                     .outfit = armed,
-                    .keys = {{.x = -660, .y = -160, .scale = 0.6F},
-                             {.time = 1.1F, .x = -360, .y = -120, .ease = Ease::linear},
-                             {.time = 2.8F, .x = 150, .y = 50, .arc = 70, .ease = Ease::linear}},
-                    .acts = {{0, pose::fly}, {1, pose::leap}, {2, pose::windUp, 0.5F}},
-                    .lines = {{.anchor = {380, 60}, .until = 2.3F}},
-                    .trail = gasTrail(0, 2.8F)}},
-        .emitters = {embers(), speedLines(0, 1.2F)},
-        .shakes = {{.time = 1.4F, .strength = 12}},
+                    .keys = {{.x = -680, .y = -130, .scale = 0.65F},
+                             {.time = 0.6F, .x = -520, .y = -110, .ease = Ease::linear},
+                             {.time = 1.4F, .x = -360, .y = -155, .arc = 150, .ease = Ease::linear},
+                             {.time = 2.4F, .x = -90, .y = -150, .rotation = 0, .ease = Ease::linear},
+                             {.time = 3.8F, .x = 480, .y = 60, .rotation = -360, .arc = 210, .ease = Ease::linear}},
+                    .acts = {{0, pose::fly},
+                             {0.6F, pose::leap},
+                             {1.3F, pose::run, 0.15F},
+                             {2.35F, tucked},
+                             {3.4F, pose::windUp}},
+                    .trail = gasTrail(2.4F, 3.8F)}},
+        .emitters = {embers(), burst(fx::sparks, {-360, -155}, 1.4F, 0.6F), speedLines(0, 0.8F)},
+        .shakes = {{.time = 0.9F, .strength = 14}},
     };
-}
 
-Film tovanWinGrenmor() {
-    const Shot vanishing{
+    const Shot fury =
+        closeUp("places/sky", face("cast/tovan_speaking", 160, left), 1.1F, {embers(), speedLines(0, 1.1F)});
+
+    const Shot nape{
+        .place = "places/sky",
+        .length = 3,
+        .camera = {{.x = 120, .y = 60, .zoom = 1.35F}, {.time = 3, .x = 0, .y = 20, .zoom = 1.15F}},
+        .actors = {{.drawing = "titans/grenmor",
+                    .keys = {{.x = -40, .y = -1110, .scale = 1.5F, .facing = left},
+                             {.time = 1.9F, .opacity = 1},
+                             {.time = 2.15F, .opacity = 0}},
+                    .acts = {{0, pose::stand}, {1.2F, pose::lookUp, 0.5F}}},
+                   impact({-90, -30}, 1, 0.7F),
+                   {.drawing = "figures/tovan",
+                    .outfit = armed,
+                    .keys = {{.x = 560, .y = 40, .scale = 0.8F, .facing = left},
+                             {.time = 1, .x = 90, .y = -125, .arc = 40, .ease = Ease::linear},
+                             {.time = 1.6F, .x = 75, .y = -135, .rotation = 0, .ease = Ease::linear},
+                             {.time = 3, .x = 400, .y = -20, .rotation = -30, .ease = Ease::out}},
+                    .acts = {{0, pose::windUp}, {0.9F, pose::slash, 0.1F}, {1.65F, pose::fall}},
+                    .lines = {{.anchor = {-60, -40}, .until = 0.9F}}}},
+        .emitters = {burst(fx::sparks, {-90, -30}, 1, 1.4F),
+                     {.particle = fx::blast,
+                      .at = {-150, -70},
+                      .area = {300, 320},
+                      .count = 16,
+                      .scale = 1.1F,
+                      .from = 1.6F,
+                      .burst = true}},
+        .shakes = {{.time = 1, .strength = 16}, {.time = 1.6F, .strength = 20, .length = 1}},
+        .flashes = {{.time = 1, .length = 0.15F}},
+    };
+
+    const Shot gone{
         .place = "places/wall_top",
         .length = 4.4F,
-        .camera = {{.zoom = 1.15F}, {.time = 4.4F, .x = -40, .y = -20, .zoom = 1.05F}},
-        .actors = {{.drawing = "titans/grenmor",
-                    .layer = Layer::mid,
-                    .keys = {{.x = 240, .y = -900, .scale = 1.4F, .facing = left},
-                             {.time = 1.3F, .opacity = 1},
-                             {.time = 1.6F, .opacity = 0}},
-                    .acts = {{0, pose::roar}}},
-                   {.drawing = "figures/tovan",
+        .camera = {{.x = -40, .zoom = 1.1F}, {.time = 4.4F, .x = -90, .y = -70, .zoom = 1.35F}},
+        .actors = {{.drawing = "figures/tovan",
                     .outfit = armed,
-                    .keys = {{.x = -60, .y = 60, .scale = 0.75F},
-                             {.time = 1, .x = -330, .y = ground, .arc = 60, .ease = Ease::in}},
-                    .acts = {{0, pose::fall}, {0.9F, pose::crouch, 0.1F}, {2.6F, pose::lookUp, 0.7F}}}},
+                    .keys = {{.x = -60, .y = 120, .scale = 0.95F, .facing = right},
+                             {.time = 0.8F, .x = -260, .y = -290, .ease = Ease::in},
+                             {.time = 2.5F, .facing = left},
+                             {.time = 3.3F, .facing = right}},
+                    .acts = {{0, pose::fall},
+                             {0.7F, pose::crouch, 0.1F},
+                             {1.4F, pose::ready, 0.4F},
+                             {3.3F, pose::lookUp, 0.4F}}}},
         .emitters = {{.particle = fx::steam,
                       .layer = Layer::mid,
-                      .at = {200, 40},
-                      .area = {480, 340},
-                      .count = 26,
-                      .scale = 1.5F,
-                      .from = 0.3F,
-                      .until = 3.2F},
-                     {.particle = fx::blast,
-                      .layer = Layer::mid,
-                      .at = {180, 80},
-                      .area = {300, 200},
-                      .count = 10,
-                      .scale = 1.4F,
-                      .from = 1.1F,
-                      .burst = true}},
-        .shakes = {{.time = 1.1F, .strength = 14, .length = 1}},
+                      .at = {180, 20},
+                      .area = {440, 280},
+                      .wind = {40, 20},
+                      .count = 16,
+                      .scale = 1.3F,
+                      .until = 2.65F},
+                     burst(fx::dust, {-260, -290}, 0.8F, 0.45F),
+                     embers()},
+        .shakes = {{.time = 0.8F, .strength = 8}},
     };
-    return {"tovan_win_grenmor",
-            {chargeAtGrenmor(), closeUp("places/sky", face("cast/tovan_speaking", 160, left), 1.2F),
-             napeCut("places/sky", "figures/tovan", "titans/grenmor"), vanishing}};
+
+    return {"tovan_win_grenmor", {alongTheArm, fury, nape, gone}};
 }
 
 Film tovanLoseGrenmor() {
-    const Shot blast{
+    const Shot charge{
         .place = "places/sky",
-        .length = 2.4F,
+        .length = 2.2F,
+        .opening = Opening::fade,
         .mood = mood::danger,
-        .camera = {{.x = 90, .zoom = 1.2F}, {.time = 2.4F, .x = -90}},
-        .actors = {standing("titans/grenmor", {420, -920}, 1.35F, left, {{0, pose::bowed}, {0.4F, pose::roar, 0.2F}}),
+        .camera = {{.x = 130, .y = -40, .zoom = 1.25F}, {.time = 2.2F, .x = -20, .y = 10, .zoom = 1.15F}},
+        .actors = {standing("titans/grenmor", {-430, -900}, 1.35F, right, {{0, pose::idle}, {1, pose::lookUp, 1}}),
                    {.drawing = "figures/tovan",
                     .outfit = armed,
-                    .keys = {{.x = -160, .y = 0, .scale = 0.7F},
-                             {.time = 0.6F, .x = 0, .y = 20, .rotation = 0, .ease = Ease::linear},
-                             {.time = 2.4F, .x = -620, .y = -280, .rotation = 420, .arc = 130, .ease = Ease::linear}},
-                    .acts = {{0, pose::windUp}, {0.6F, pose::fall, 0.1F}}}},
-        .emitters = {{.particle = fx::blast,
-                      .at = {240, 40},
-                      .area = {100, 200},
-                      .wind = {-520, 0},
-                      .count = 14,
-                      .from = 0.5F,
-                      .behind = true}},
-        .shakes = {{.time = 0.55F, .strength = 22, .length = 1.2F}},
-        .flashes = {{.time = 0.55F}},
+                    .keys = {{.x = 640, .y = -200, .scale = 0.75F, .facing = left},
+                             {.time = 2.2F, .x = 160, .y = -60, .arc = -60, .ease = Ease::linear}},
+                    .acts = {{0, pose::fly}},
+                    .lines = {{.anchor = {-270, -60}}},
+                    .trail = gasTrail(0, 2.2F)}},
+        .emitters = {embers(), speedLines(0, 2.2F)},
     };
-    const Shot dangling{
+
+    Shot furnace = closeUp("places/sky", face("cast/grenmor_titan_speaking", -100), 1.3F);
+    furnace.mood = mood::danger.at(0.55F);
+    furnace.shakes = {{.strength = 10, .length = 1.3F}};
+
+    const Shot blast{
+        .place = "places/sky",
+        .length = 2.6F,
+        .mood = mood::danger,
+        .camera = {{.x = -120, .zoom = 1.25F, .roll = 0}, {.time = 2.6F, .x = 100, .zoom = 1.15F, .roll = 3}},
+        .actors = {standing("titans/grenmor", {-520, -940}, 1.35F, right,
+                            {{0, pose::lookUp}, {0.45F, pose::bowed, 0.15F}}),
+                   {.drawing = "figures/tovan",
+                    .keys = {{.x = 130, .y = -110, .scale = 0.8F, .facing = left},
+                             {.time = 0.65F, .x = -60, .y = -120, .rotation = 0, .ease = Ease::linear},
+                             {.time = 2.6F, .x = 600, .y = -300, .rotation = -420, .arc = 160, .ease = Ease::linear}},
+                    .acts = {{0, pose::fly}, {0.6F, pose::fall, 0.1F}}},
+                   {.drawing = "figures/blade",
+                    .keys = {{.x = 240, .y = 20, .scale = 0.8F, .rotation = 0},
+                             {.time = 0.65F, .x = 50, .y = 10, .rotation = 0, .ease = Ease::linear},
+                             {.time = 2.6F, .x = 760, .y = 230, .rotation = -900, .ease = Ease::linear}}}},
+        .emitters = {{.particle = {"fx/smoke0", 1, 0.2F, 1.5F, 0.9F, 90, 0, 60},
+                      .at = {-220, -30},
+                      .wind = {680, 0},
+                      .count = 16,
+                      .from = 0.5F,
+                      .behind = true},
+                     {.particle = fx::sparks, .at = {-220, -30}, .wind = {1100, 80}, .count = 10, .from = 0.5F},
+                     speedLines(0.6F, 2.6F)},
+        .shakes = {{.time = 0.6F, .strength = 22, .length = 1.6F}},
+        .flashes = {{.time = 0.6F, .length = 0.2F}},
+    };
+
+    const Shot arrested{
         .place = "places/wall_outside",
-        .length = 3.8F,
-        .camera = {{.x = 120, .y = 70, .zoom = 1.25F}, {.time = 3.8F, .x = 260, .y = 0, .zoom = 1.55F}},
-        .actors = {standing("titans/grenmor", {-240, ground}, 0.62F, right, {}, {}, Layer::mid),
+        .length = 2.2F,
+        .camera = {{.x = 0, .y = 90, .zoom = 1.35F}, {.time = 2.2F, .x = 90, .y = 90, .zoom = 1.6F}},
+        .actors = {standing("titans/grenmor", {-300, -460}, 0.82F, right, {}, {}, Layer::mid),
+                   {.drawing = "fx/glow",
+                    .layer = Layer::mid,
+                    .keys = {{.time = 0.6F, .x = 150, .y = -20, .scale = 1.8F, .opacity = 0},
+                             {.time = 1.6F, .opacity = 0.7F}}},
                    {.drawing = "figures/tovan",
                     .layer = Layer::mid,
-                    .keys = {{.x = 200, .y = 190, .scale = 0.68F, .facing = left},
-                             {.time = 0.7F, .x = 220, .y = -200, .ease = Ease::in},
-                             {.time = 1.6F, .x = 400, .y = -170},
-                             {.time = 2.6F, .x = 260, .y = -185},
-                             {.time = 3.6F, .x = 330}},
-                    .acts = {{0, pose::fall}, {0.6F, pose::hang, 0.15F}},
-                    .lines = {{.anchor = {310, 190}, .from = 0.3F}}}},
-        .emitters = {embers()},
-        .shakes = {{.time = 0.7F, .strength = 8}},
+                    .keys = {{.x = -40, .y = 220, .scale = 0.62F, .rotation = -120, .facing = left},
+                             {.time = 0.9F, .x = 40, .y = -130, .rotation = -22, .ease = Ease::in},
+                             {.time = 2.2F, .x = 240, .y = -130, .rotation = 18, .arc = -20}},
+                    .acts = {{0, pose::fall}, {0.7F, clinging, 0.2F}},
+                    .lines = {{.anchor = {140, 175}, .from = 0.55F}}}},
+        .emitters = {embers(),
+                     {.particle = fx::rubble,
+                      .layer = Layer::mid,
+                      .at = {140, 175},
+                      .count = 5,
+                      .scale = 0.35F,
+                      .from = 0.9F,
+                      .burst = true}},
+        .shakes = {{.time = 0.9F, .strength = 10}},
     };
-    return {"tovan_lose_grenmor",
-            {chargeAtGrenmor(), closeUp("places/sky", face("cast/grenmor_titan_speaking", 100, left), 1.4F), blast,
-             dangling}};
+
+    const Shot hanging{
+        .place = "places/wall_outside",
+        .length = 3,
+        .camera = {{.x = -200, .y = 60, .zoom = 1.5F}, {.time = 3, .x = -240, .y = 55, .zoom = 1.6F}},
+        .actors = {standing("titans/grenmor", {-720, -750}, 1.15F, right, {{0, pose::idle}, {0.5F, pose::bowed, 2}}),
+                   {.drawing = "figures/tovan",
+                    .keys = {{.x = -110, .y = -130, .scale = 0.78F, .rotation = 12, .facing = left},
+                             {.time = 1.5F, .x = -230, .y = -132, .rotation = -8, .arc = -8},
+                             {.time = 3, .x = -190, .y = -138, .rotation = 0}},
+                    .acts = {{0, clinging}},
+                    .lines = {{.anchor = {-225, 620}}}}},
+        .emitters = {embers()},
+    };
+
+    return {"tovan_lose_grenmor", {charge, furnace, blast, arrested, hanging}};
 }
 
 } // namespace
