@@ -13,6 +13,12 @@ void app::keepHeapSmall() {
 #endif
 }
 
+void app::trimHeap() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 #if defined(Q_OS_UNIX) && !defined(Q_OS_ANDROID)
 
 #include <QSocketNotifier>

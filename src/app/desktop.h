@@ -10,5 +10,7 @@ void quitOnSignals(QCoreApplication& application);
 
 /// Has the C library give the memory of a freed picture straight back to the system. Call it before anything else.
 void keepHeapSmall();
+/// Also gives back the gaps that smaller things have left.
+void trimHeap();
 
 } // namespace app

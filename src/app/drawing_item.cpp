@@ -59,6 +59,10 @@ bool DrawingItem::seen() const {
 QSGNode* DrawingItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*data*/) {
     if (old && textureIsCurrent_)
         return old;
+    if (raster_ && picture_.drawings->skipping()) {
+        update();
+        return old;
+    }
     // The frame waits for a drawing only if the player would otherwise see a gap or the wrong picture.
     const bool missed = !textureShowsPicture_ && seen();
     if (raster_ && !raster_->await(missed ? picture_.drawings->patience() : QDeadlineTimer(0)))

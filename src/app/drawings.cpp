@@ -188,6 +188,11 @@ std::shared_ptr<SharedRaster> Drawings::request(const RasterRequest& wanted) {
     return raster;
 }
 
+void Drawings::beginFrame() {
+    patience_.setRemainingTime(std::chrono::milliseconds(25));
+    skipping_ = std::exchange(skipNext_, false);
+}
+
 void Drawings::setPixelsPerUnit(qreal value) {
     if (std::exchange(pixelsPerUnit_, value) != value)
         emit resolutionChanged();

@@ -71,8 +71,12 @@ public:
     void waitForAll() { workers_.waitForDone(); }
 
     /// A frame waits only so long for its drawings. Those that come later are filled in under the opening curtain.
-    void beginFrame() { patience_.setRemainingTime(std::chrono::milliseconds(25)); }
+    void beginFrame();
     QDeadlineTimer patience() const { return patience_; }
+
+    /// The next frame makes no textures, so that those of the screen that has just closed are gone before any are made.
+    void skipFrame() { skipNext_ = true; }
+    bool skipping() const { return skipping_; }
 
     qreal pixelsPerUnit() const { return pixelsPerUnit_; }
     void setPixelsPerUnit(qreal value);
@@ -83,6 +87,8 @@ signals:
 private:
     qreal pixelsPerUnit_ = 1;
     QDeadlineTimer patience_;
+    bool skipNext_ = false;
+    bool skipping_ = false;
     std::vector<std::weak_ptr<SharedRaster>> inUse_;
 
     QThreadPool workers_;

@@ -1,11 +1,22 @@
 #include "app/scene_window.h"
 
+#include "app/desktop.h"
 #include "stage/theme.h"
 
 #include <QIcon>
 #include <QScreen>
+#include <QTimer>
 
 namespace app {
+namespace {
+
+void polishNow(QQuickItem& item) {
+    item.ensurePolished();
+    for (QQuickItem* child : item.childItems())
+        polishNow(*child);
+}
+
+} // namespace
 
 void SceneWindow::configureRenderer() {
     // Flat pictures, most of them large, need neither a depth buffer nor a large atlas.
@@ -31,6 +42,7 @@ SceneWindow::SceneWindow(scene::Scene& scene) : scene_(scene), touchLayer_(scene
     connect(this, &QWindow::screenChanged, this, &SceneWindow::fitCanvas);
     fitCanvas();
     showChanges();
+    polishNow(canvas_); // The first screen is then drawn while the graphics start up.
 }
 
 SceneWindow::~SceneWindow() {
@@ -39,8 +51,11 @@ SceneWindow::~SceneWindow() {
 
 void SceneWindow::showChanges() {
     scene::Screen* onView = scene_.onView();
-    if (screen_ && screen_->node() != onView)
+    if (screen_ && screen_->node() != onView) {
         screen_.reset();
+        skin_.drawings().skipFrame();
+        QTimer::singleShot(std::chrono::milliseconds(50), this, trimHeap);
+    }
     if (!screen_ && onView)
         screen_ = std::make_unique<NodeView>(*onView, skin_, canvas_);
     if (screen_)

@@ -16,7 +16,7 @@ Set Stage::addScreen(game::ScreenId id) {
     scene::Animator& fade = scene.addAnimator();
     game.ui.fades[id.kind].at(id.number) = &fade;
     curtain.set(Property::opacity, 0);
-    return {id, root, fade, fade.define(id.name(), theme::screenTime).move(curtain, Property::opacity, 0.85F, 0)};
+    return {id, root, fade, fade.define(id.name(), theme::screenTime).move(curtain, Property::opacity, 1, 0)};
 }
 
 Binding Stage::call(std::string name, game::Operation operation) const {

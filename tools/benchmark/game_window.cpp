@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 
 #include <ctime>
+#include <numeric>
 
 namespace {
 
@@ -159,17 +160,11 @@ private:
         return *std::ranges::max_element(stopwatch_.frames);
     }
 
-    /// The whole time that the main thread takes to show a change, the renderer being idle before it and after.
+    /// The main thread's work in all the frames that it takes to show a change and fill in its drawings.
     double nextSight() {
-        const double began = probe::nowInMilliseconds();
-        double handedOver = 0;
-        const auto note = QObject::connect(&window_, &QQuickWindow::afterSynchronizing, [&] {
-            handedOver = handedOver > 0 ? handedOver : probe::nowInMilliseconds();
-        });
         nextFrame();
-        QObject::disconnect(note);
-        probe::runFor(80ms);
-        return handedOver - began;
+        probe::runFor(150ms);
+        return std::accumulate(stopwatch_.frames.begin(), stopwatch_.frames.end(), 0.0);
     }
 
     void startFilm(scene::VideoPlayer& video) {

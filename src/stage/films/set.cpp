@@ -29,6 +29,7 @@ constexpr std::array<PlaceLayer, 5> placeLayers{{{Layer::sky, "#sky", 0.3F, 0.45
                                                  {Layer::near, "#near", 1, 1},
                                                  {Layer::front, "#front", 1.25F, 0.45F}}};
 
+constexpr float unnoticedStretch = 1.15F;
 /// Anything larger is stretched, to spare memory. Smoke and streaks bear that best.
 constexpr float largestPicture = 1300;
 constexpr float largestEffect = 400;
@@ -69,7 +70,7 @@ float detailFor(std::string_view drawing, float scale) {
     const Vec2 size = drawnSize(drawing);
     const float side = std::max(size.x, size.y);
     const float effectLimit = side > largestEffect ? largestWideEffect : largestEffect;
-    return std::min(std::max(std::ceil(scale * 4), 1.0F) / 4,
+    return std::min(std::max(std::ceil(scale * 4 / unnoticedStretch), 1.0F) / 4,
                     (drawing.starts_with("fx/") ? effectLimit : largestPicture) / side);
 }
 
