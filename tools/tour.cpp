@@ -25,6 +25,7 @@ public:
         chapters();
         menus();
         events();
+        cutscene();
         maps();
         hunts();
         storyFights();
@@ -169,6 +170,12 @@ private:
                 be(selra, event == &Game::Event3 ? 4 : 7);
             open(event);
         }
+    }
+
+    void cutscene() {
+        be(tovan, 8);
+        open(&Game::StartVideo);
+        tap("SkipVideo");
     }
 
     void maps() {

@@ -107,6 +107,7 @@ void addChoice(Stage& stage, const Set& set) {
     game.action1.object_action1[Sheet::choice] = &sheet;
     Clip& opening = set.clip("_choice", 0.4F);
     scrim(sheet);
+    backdrop(sheet, "parade_ground", 0.4F);
     iconButton(sheet, screenClose, "close", stage.call("HandlerClose", &Game::HandlerClose));
     for (std::size_t slot = 0; slot < game::unlockables.size(); ++slot) {
         const Who who = game::unlockables.at(slot);
@@ -130,6 +131,7 @@ void addStore(Stage& stage, Node& root) {
     Node& sheet = root.add();
     game.action1.object_action1[Sheet::store] = &sheet;
     scrim(sheet);
+    backdrop(sheet, "lane", 0.35F);
     game.action1.back_action1[Sheet::store] =
         &iconButton(sheet, screenClose, "close", stage.call("Action1_shop2", &Game::Action1_shop2));
     const auto entry = [&](float x, std::string_view iconName, const theme::ButtonLook& look, Binding binding) {

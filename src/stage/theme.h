@@ -13,7 +13,6 @@ inline constexpr Color slate{0x33465e};
 inline constexpr Color haze{0x9db4c0};
 inline constexpr Color parchment{0xf3e7cf};
 inline constexpr Color brass{0xd9a441};
-inline constexpr Color ember{0xd8573c};
 
 /// The view shrinks a long text to fit its box, but never below this.
 inline constexpr float smallestText = 22;

@@ -62,7 +62,7 @@ void compareWindows() {
     figure("fight, ms in 99 % of frames", "fight_ms_p99", 8);
     figure("card turns, ms in 99 % of frames", "cards_ms_p99", 8);
     figure("cutscenes, ms in 99 % of frames", "cutscene_ms_p99", 8);
-    fmt::print("drawing a backdrop: median {:.0f} ms, worst {:.0f} ms\n", played.at("backdrop_ms_median"),
+    fmt::print("drawing a backdrop at 1280 x 720: median {:.0f} ms, worst {:.0f} ms\n", played.at("backdrop_ms_median"),
                played.at("backdrop_ms_worst"));
 }
 

@@ -63,7 +63,7 @@ void measureBackdrops() {
     for (const QString& folder : {QString("places"), QString("maps")}) {
         for (const QFileInfo& file : QDir(":/" + folder).entryInfoList()) {
             const double began = probe::nowInMilliseconds();
-            app::rasterise({{(folder + "/" + file.baseName()).toStdString()}, {}, {1680, 720}});
+            app::rasterise({{(folder + "/" + file.baseName()).toStdString()}, {840, 360, 1280, 720}, {1280, 720}});
             times.push_back(probe::nowInMilliseconds() - began);
         }
     }

@@ -37,14 +37,24 @@ constexpr float largestWideEffect = 840;
 constexpr scene::Box wholeCanvas{0, 0, wideCanvasSize.x, wideCanvasSize.y};
 
 Vec2 drawnSize(std::string_view drawing) {
-    static constexpr std::pair<std::string_view, Vec2> sizes[] = {
-        {"cast/", {480, 680}},          {"titans/", {640, 900}},       {"places/", wideCanvasSize},
-        {"figures/blade", {160, 32}},   {"figures/horse", {600, 420}}, {"figures/scarf", {240, 96}},
-        {"figures/crowd", {1680, 280}}, {"figures/", {240, 360}},      {"fx/dust", {320, 160}},
-        {"fx/awning", {320, 160}},      {"fx/spark", {64, 64}},        {"fx/flame", {128, 192}},
-        {"fx/rubble", {96, 96}},        {"fx/leaf", {48, 48}},         {"fx/bird", {64, 48}},
-        {"fx/cloud", {480, 160}},       {"fx/burst", {720, 720}},      {"fx/speed_lines", wideCanvasSize},
-        {"fx/titan_hand", {640, 480}}};
+    static constexpr std::pair<std::string_view, Vec2> sizes[] = {{"cast/", {480, 680}},
+                                                                  {"titans/", {640, 900}},
+                                                                  {"places/", wideCanvasSize},
+                                                                  {"figures/blade", {160, 32}},
+                                                                  {"figures/horse", {600, 420}},
+                                                                  {"figures/scarf", {240, 96}},
+                                                                  {"figures/crowd", {1680, 280}},
+                                                                  {"figures/", {240, 360}},
+                                                                  {"fx/dust", {320, 160}},
+                                                                  {"fx/awning", {320, 160}},
+                                                                  {"fx/spark", {64, 64}},
+                                                                  {"fx/rubble", {96, 96}},
+                                                                  {"fx/leaf", {48, 48}},
+                                                                  {"fx/bird", {64, 48}},
+                                                                  {"fx/cloud", {480, 160}},
+                                                                  {"fx/burst", {720, 720}},
+                                                                  {"fx/speed_lines", wideCanvasSize},
+                                                                  {"fx/titan_hand", {640, 480}}};
     for (const auto& [prefix, size] : sizes) {
         if (drawing.starts_with(prefix))
             return size;

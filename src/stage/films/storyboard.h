@@ -92,7 +92,6 @@ inline constexpr Particle gas    {"fx/smoke0",  0.6F, 0.08F, 0.4F,  0.7F,    25,
 inline constexpr Particle dust   {"fx/dust",    1.2F, 0.4F,  1.2F,  0.8F,    70,    20,   0};
 inline constexpr Particle sparks {"fx/spark",   0.6F, 1.0F,  0.2F,  1.0F,   620,  -500, 200};
 inline constexpr Particle embers {"fx/spark",   2.4F, 0.45F, 0.15F, 1.0F,    60,    70,  90};
-inline constexpr Particle flames {"fx/flame",   0.8F, 1.0F,  0.5F,  0.95F,   12,   140,   0};
 inline constexpr Particle clay   {"fx/rubble0", 1.4F, 0.6F,  0.5F,  1.0F,   300,  -800, 260};
 inline constexpr Particle rubble {"fx/rubble1", 1.4F, 0.7F,  0.6F,  1.0F,   400,  -800, 260};
 inline constexpr Particle leaves {"fx/leaf",    2.6F, 0.7F,  0.7F,  1.0F,   110,   -60, 220};
