@@ -110,14 +110,18 @@ Raster sliced(QSvgRenderer& svg, const Source& source, QSize pixels, qreal pixel
 }
 
 void wash(QImage& image, scene::Color tint) {
-    QColor color = QColor::fromRgb(tint.rgb);
-    color.setAlphaF(tint.alpha);
     QPainter painter(&image);
     painter.setCompositionMode(QPainter::CompositionMode_SourceAtop);
-    painter.fillRect(image.rect(), color);
+    painter.fillRect(image.rect(), toQt(tint));
 }
 
 } // namespace
+
+QColor toQt(scene::Color color) {
+    QColor converted = QColor::fromRgb(color.rgb);
+    converted.setAlphaF(color.alpha);
+    return converted;
+}
 
 bool drawingExists(const std::string& name) {
     const Source source(name);

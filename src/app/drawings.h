@@ -3,6 +3,7 @@
 
 #include "scene/widgets.h"
 
+#include <QColor>
 #include <QDeadlineTimer>
 #include <QFuture>
 #include <QImage>
@@ -30,6 +31,8 @@ struct Raster {
     /// The share of the whole picture that the image covers: a group of a drawing needs only a part of it.
     QRectF area;
 };
+
+QColor toQt(scene::Color color);
 
 /// Whether the build has the drawing, and the group of it, that a sprite names.
 bool drawingExists(const std::string& name);

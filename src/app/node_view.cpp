@@ -41,12 +41,6 @@ const char* componentFile(Kind kind) {
     return nullptr;
 }
 
-QColor toQt(scene::Color color) {
-    QColor converted = QColor::fromRgb(color.rgb);
-    converted.setAlphaF(color.alpha);
-    return converted;
-}
-
 /// Past edge-on the far side is seen, and it reads the right way round.
 QMatrix4x4 turned(float degrees) {
     const qreal angle = qDegreesToRadians(std::remainder(qreal{degrees}, 180));

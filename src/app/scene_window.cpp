@@ -29,7 +29,7 @@ void SceneWindow::configureRenderer() {
 SceneWindow::SceneWindow(scene::Scene& scene) : scene_(scene), touchLayer_(scene) {
     setTitle("Vuveda");
     setIcon(QPixmap::fromImage(rasterise({{"icons/app"}, {}, {128, 128}}).image));
-    setColor(QColor::fromRgb(stage::theme::ink.rgb));
+    setColor(toQt(stage::theme::ink));
     setMinimumSize({480, 270});
     resize(QSizeF(scene::canvasSize.x, scene::canvasSize.y).toSize());
 

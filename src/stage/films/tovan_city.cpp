@@ -298,7 +298,7 @@ Film tovanFightRoof() {
                     .acts = {{0, pose::fly}},
                     .lines = {{.anchor = {330, -60}, .from = 0, .until = 3}},
                     .trail = gasTrail(0, 3)}},
-        .emitters = {{.particle = fx::speed, .layer = Layer::screen, .count = 2, .until = 1.4F}},
+        .emitters = {speedLines(-endless, 1.4F)},
     };
 
     return {"tovan_fight_roof", {peril, rising, resolve, launch, flight}};

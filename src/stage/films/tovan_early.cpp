@@ -416,7 +416,7 @@ Film tovanWall() {
                       .wind = {-160, 40},
                       .count = 14,
                       .scale = 1.4F},
-                     {.particle = fx::speed, .layer = Layer::screen, .count = 2, .until = 1.3F}},
+                     speedLines(-endless, 1.3F)},
         .shakes = {{.time = 0.8F, .strength = 7, .length = 1.4F}},
     };
 
