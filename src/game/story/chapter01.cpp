@@ -498,7 +498,7 @@ constexpr Line askingMarrek[] = {
     say(bretta, {"Да я тебя не выдам, у меня рот будет занят! Выгонят только меня.",
                  "I'd never tell on you, my mouth would be full! I'd be the only one thrown out.",
                  "Eu nunca ia te entregar, ia estar de boca cheia! Só eu seria expulsa.",
-                 "¡Jamás te delataría, tendré la boca llena! Solo me expulsarían a mí."}),
+                 "¡Jamás te delataría: tendría la boca llena! Solo me expulsarían a mí."}),
     say(marrek, {"Ты ненормальная. Я в этом не участвую, и разговора этого не было.",
                  "You're out of your mind. Leave me out of it. We never spoke.",
                  "Você é maluca. Estou fora, e esta conversa nunca aconteceu.",
