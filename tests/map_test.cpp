@@ -141,6 +141,37 @@ TEST(Maps, EachPlaceLeadsWhereItsNameSays) {
     }
 }
 
+TEST(Maps, ShowNoPlaceThatLeadsNowhereWhateverTheSaveHolds) {
+    Play play(saveAs(tovan, 5));
+    play.game().mode_vuveda.values.fill(true);
+    play.game().kill_vuveda.values.fill(10);
+    const Save start = play.game();
+    const game::Operation maps[] = {&Game::Map0, &Game::Map1, &Game::Map2, &Game::Map3,
+                                    &Game::Map4, &Game::Map5, &Game::Map6};
+    for (std::size_t number = 0; number < std::size(maps); ++number) {
+        const std::string map = game::grid::map(number).name();
+        for (const Who who : game::characters) {
+            for (const int progress : {-1, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 99}) {
+                const auto arrive = [&] {
+                    static_cast<Save&>(play.game()) = start;
+                    play.game().player = who;
+                    play.game().quest[who] = progress;
+                    open(play, maps[number]);
+                };
+                arrive();
+                if (play.screen() != map)
+                    continue; // The roof, where somebody was waiting.
+                for (const std::string& place : places(play)) {
+                    arrive();
+                    play.tap(place);
+                    EXPECT_NE(play.screen(), map)
+                        << place << " on " << map << " for " << game::keyOf(who) << " at " << progress;
+                }
+            }
+        }
+    }
+}
+
 TEST(Maps, SomebodyWaitsOnTheRoofAtThreePointsOfTheStory) {
     for (const auto& [who, progress] : {std::pair{tovan, 12}, {selra, 6}, {lisset, 1}}) {
         Play play(saveAs(who, progress));

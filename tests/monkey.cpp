@@ -6,13 +6,18 @@
 
 namespace tests {
 
+Monkey::Monkey(Play& play, unsigned seed, bool restarts)
+    : play_(play), random_(seed), restarts_(restarts), lowestMoney_(std::min(0, play.game().money)),
+      lowestEnergy_(std::min(0, play.game().energy)), lowestCrystal_(std::min(0, play.game().crystal)) {}
+
 void Monkey::tapTimes(int taps) {
     for (int tap = 0; tap < taps; ++tap) {
         tapSomething();
         letTimePass();
         meddle();
         const Game& game = play_.game();
-        require(game.money >= 0 && game.crystal >= 0 && game.energy >= 0, "a balance is negative");
+        require(game.money >= lowestMoney_ && game.crystal >= lowestCrystal_ && game.energy >= lowestEnergy_,
+                "a balance went into debt");
         checkWayOn();
     }
 }
@@ -40,7 +45,7 @@ void Monkey::meddle() {
         play_.sandbox.network.online = chance(0.7);
     if (chance(0.005))
         checkPause();
-    if (chance(0.001)) {
+    if (restarts_ && chance(0.001)) {
         const Save before = play_.saved();
         play_.restart();
         require(static_cast<const Save&>(play_.game()) == before, "a restart changed the save");
@@ -57,13 +62,34 @@ void Monkey::checkPause() {
     require(live == saved, "a pause lost progress");
 }
 
+std::string Monkey::sight() {
+    tools::Player player = play_.player();
+    std::string seen = player.screen();
+    if (const scene::VideoPlayer* video = player.video())
+        seen += " " + video->name();
+    for (const std::string& text : player.texts())
+        seen += " " + text;
+    std::erase_if(seen, [](char letter) { return letter >= '0' && letter <= '9'; });
+    for (const std::string& picture : player.pictures())
+        seen += " " + picture;
+    for (const scene::Button* button : player.buttons())
+        seen += " " + button->name();
+    return seen;
+}
+
 void Monkey::checkWayOn() {
-    // Far more taps than any screen needs before one of them leads on. Labels that count time do not count as change.
-    constexpr int patience = 1500;
-    std::string sight = fmt::format("{} {}", play_.screen(), play_.game().next);
-    tapsWithoutChange_ = sight == lastSight_ ? tapsWithoutChange_ + 1 : 0;
-    lastSight_ = std::move(sight);
+    // Far more taps than any screen needs before one of them leads on, or before its countdown ends.
+    constexpr int patience = 400;
+    std::string seen = sight();
+    tapsWithoutChange_ = seen == lastSight_ ? tapsWithoutChange_ + 1 : 0;
+    lastSight_ = std::move(seen);
     require(tapsWithoutChange_ < patience, "there is no way on");
+    // Random taps can dwell long in a shop, buying what they cannot afford, but not this long.
+    constexpr int stay = 1200;
+    std::string screen = play_.screen();
+    tapsOnScreen_ = screen == lastScreen_ ? tapsOnScreen_ + 1 : 0;
+    lastScreen_ = std::move(screen);
+    require(tapsOnScreen_ < stay, "the screen is never left");
     if (chance(0.02)) {
         // A card game whose time has just run out needs a frame or two to show its result.
         for (int wait = 0; wait < 3 && play_.player().buttons().empty(); ++wait)

@@ -9,9 +9,12 @@ namespace tests {
 
 class Monkey {
 public:
-    Monkey(Play& play, unsigned seed) : play_(play), random_(seed) {}
+    /// Without `restarts` the game is never quit, so a dead end cannot hide behind a fresh launch.
+    Monkey(Play& play, unsigned seed, bool restarts = true);
 
-    /// Throws if the game goes into debt, loses progress over a pause or leaves no way on.
+    /// Throws if a balance drops below where it started or below 0, a pause loses progress, or a screen leaves no
+    /// way on: nothing takes a tap, a long run of taps changes nothing on view, or a far longer one never leaves the
+    /// screen (a scene whose end leads back to its start).
     void tapTimes(int taps);
 
 private:
@@ -24,12 +27,19 @@ private:
     void checkPause();
     void checkWayOn();
     void require(bool holds, std::string_view what);
+    /// What a player sees, less the figures that count time or taps.
+    std::string sight();
 
     Play& play_;
     std::mt19937 random_;
+    bool restarts_;
+    /// A hand-edited save may start in debt, but no tap should take it further.
+    int lowestMoney_, lowestEnergy_, lowestCrystal_;
     scene::Vec2 lastTap_;
     std::string lastSight_;
     int tapsWithoutChange_ = 0;
+    std::string lastScreen_;
+    int tapsOnScreen_ = 0;
 };
 
 } // namespace tests

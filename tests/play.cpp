@@ -17,6 +17,12 @@ Play::Play(const std::optional<Save>& save, unsigned seed, bool adsInStock)
     player().settle();
 }
 
+Play::Play(std::string_view saveFile, unsigned seed) : sandbox(std::nullopt, seed), adsInStock_(true) {
+    sandbox.storage.files[tools::Sandbox::saveFile] = saveFile;
+    session_.emplace(sandbox.device(), adsInStock_);
+    player().settle();
+}
+
 bool Play::shows(std::string_view text) {
     return std::ranges::count(player().texts(), text) > 0;
 }

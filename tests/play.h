@@ -19,6 +19,8 @@ class Play {
 public:
     /// With no save, a first launch. The first screen has settled when this returns.
     explicit Play(const std::optional<Save>& save = std::nullopt, unsigned seed = 1, bool adsInStock = true);
+    /// From the text of a save file, which need not be one that the game itself would write.
+    Play(std::string_view saveFile, unsigned seed);
 
     tools::Sandbox sandbox;
 

@@ -1,6 +1,7 @@
 // The whole game, played to its end by a player who knows the way, and battered by one who does not.
 #include "tests/autoplayer.h"
 #include "tests/monkey.h"
+#include "tests/wild_save.h"
 
 namespace tests {
 namespace {
@@ -74,6 +75,28 @@ TEST(RandomPlay, NeverSticksGoesIntoDebtOrLosesProgress) {
 
 TEST(RandomPlay, DISABLED_NotEvenInAMillionTaps) {
     batter(1'000'000);
+}
+
+/// Random play from random saves, never quitting, so that a screen without a way on shows as one.
+void roam(int saves, int tapsEach) {
+    for (unsigned seed = 0; seed < static_cast<unsigned>(saves); ++seed) {
+        std::mt19937 random(seed);
+        const std::string file = wildSave(random);
+        Play play(file, seed);
+        try {
+            Monkey(play, seed, false).tapTimes(tapsEach);
+        } catch (const std::exception& failure) {
+            ADD_FAILURE() << "seed " << seed << ": " << failure.what() << "\nfrom the save " << file;
+        }
+    }
+}
+
+TEST(RandomPlay, FindsAWayOnFromAnySave) {
+    roam(300, 2500);
+}
+
+TEST(RandomPlay, DISABLED_FindsAWayOnFromAnyOfTenThousandSaves) {
+    roam(10'000, 2500);
 }
 
 } // namespace

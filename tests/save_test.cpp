@@ -75,7 +75,7 @@ TEST(SaveFile, GivesEveryValueBackUnknownKeysIncluded) {
             value = "неведомый";
     }
     Launch launch(file.dump(2));
-    EXPECT_EQ(launch.firstScreenThenQuit(), "Action1");
+    EXPECT_EQ(launch.firstScreenThenQuit(), "Lang"); // The language is unknown, but kept until another is chosen.
     EXPECT_EQ(launch.storage.files.at(saveFile), file.dump());
     EXPECT_THAT(launch.log.errors, testing::IsEmpty());
 }
@@ -91,6 +91,10 @@ TEST(SaveFile, DecidesTheFirstScreen) {
              {R"("lang":"eng","player":"dravo")", "Story4"},
              {R"("lang":"portu","player":"dravo","quest_dravo":1)", "Action1"},
              {R"("lang":"eng","player":"hamrik")", "Action1"},
+             // A language that the game does not have would leave every text blank, so it is asked for again.
+             {R"("lang":"Eng")", "Lang"},
+             {R"("lang":"","quest_tovan":2)", "Lang"},
+             {R"("lang":"klingon","player":"dravo")", "Lang"},
          }) {
         Launch launch(fmt::format("{{{}}}", members));
         EXPECT_EQ(launch.firstScreenThenQuit(), screen) << members;

@@ -531,21 +531,40 @@ TEST(Dialog, ASceneLeftOnItsLastLineStartsOver) {
     EXPECT_EQ(play.readOn(), 13);
 }
 
-TEST(Dialog, WithoutASceneATapChangesNothing) {
-    Play play(saveAs(dravo, 1));
-    enter(play, "Story1");
-    play.tap("Story1");
-    EXPECT_EQ(play.game().next, 0);
+TEST(Dialog, ACallThatNoSceneAnswersLeavesTheScreenAsItWas) {
+    struct Case {
+        const char* why;
+        game::Who who;
+        int step;
+        std::string lang;
+    };
+    for (const Case& call : {Case{"nobody's scene", dravo, 0, "eng"}, Case{"past the end of a scene", pello, 2, "eng"},
+                             Case{"an unknown language", pello, 0, "Eng"}}) {
+        Play play(saveAs(pello, 1));
+        enter(play, "Story1");
+        play.tap("Story1"); // Pello's only line, and back to the map.
+        const std::vector<std::string> before = play.player().texts();
+        const std::vector<std::string> faces = portraits(play, 1);
 
-    play.game().player = pello;
-    enter(play, "Story1", 2); // One past the end of "nothing to do here".
-    EXPECT_EQ(play.game().next, 2);
+        play.game().player = call.who;
+        play.game().lang = game::fromJson(fmt::format(R"({{"lang":"{}"}})", call.lang))->save.lang;
+        enter(play, "Story1", call.step);
+        EXPECT_EQ(play.screen(), "Map0") << call.why;
+        EXPECT_EQ(play.player().texts(), before) << call.why;
+        EXPECT_EQ(portraits(play, 1), faces) << call.why;
+        EXPECT_EQ(play.game().next, call.step) << call.why;
+    }
+}
 
-    play.game().lang = "unknown";
-    enter(play, "Story1");
-    EXPECT_EQ(play.game().next, 0);
-    EXPECT_EQ(play.screen(), "Story1");
-    EXPECT_THAT(portraits(play, 1), ElementsAre("", "", ""));
+TEST(Dialog, AnEndThatLeadsNowhereOpensTheHubRatherThanTheSceneAgain) {
+    // Tovan's fall hands the story to Pello for his cutscene on the roof, which an edited save may not have him at.
+    Save save = saveAs(tovan, 12);
+    save.quest[pello] = 3;
+    Play play(save);
+    enter(play, "Event5");
+    EXPECT_EQ(play.readOn(), 2);
+    EXPECT_EQ(play.screen(), "Action1");
+    EXPECT_EQ(play.saved().player, game::Keyed<game::Who>(pello));
 }
 
 TEST(Dialog, GoesOnAfterACutsceneInMidScene) {

@@ -41,7 +41,8 @@ void Game::StartUp() {
 
 void Game::openFirstScreen() {
     const bool inTutorial = played() == Who::tovan && quest[Who::tovan] >= 0 && quest[Who::tovan] <= 4;
-    if (lang == Keyed<Language>(std::string(noLanguage)))
+    // A language that the game does not have is as good as none: every text would stay blank.
+    if (!language())
         Lang();
     else if (played() == Who::dravo && quest[Who::dravo] == 0)
         Story4();

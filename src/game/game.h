@@ -135,6 +135,13 @@ public:
     void Story2_menu();
     /// The scene that a step of this script would play now, if any.
     const Scene* sceneOf(const Script& script) const;
+    /// The scene that a call of this chapter or event would take a step of now; none if the call would do nothing.
+    const Scene* answering(ScreenId screen) const;
+    /// False for a chapter, an event or a cutscene that would do nothing if this called it now.
+    bool answers(Operation call) const;
+    /// Opens the screen that comes next, or the hub if that has nothing to show now. A story edited into a state
+    /// that play never reaches must not leave the player on a scene that can only start over.
+    void goOn(Operation then);
 
     // story/school.cpp: the exam, and the way into the card game.
     void Action9();
@@ -153,6 +160,8 @@ public:
     // story/videos.cpp
     void StartVideo();
     void SkipVideo();
+    /// Whether this moment of the story has a cutscene.
+    bool hasVideo() const;
 
     // equipment.cpp: the equipment panels, the camp menu and the two shops.
     void Equip();
@@ -263,6 +272,7 @@ private:
 
     // story/dialog.cpp
     void tell(ScreenId screen);
+    static const Script& scriptOf(ScreenId screen);
     void clearPortraits(ScreenId screen);
     void perform(ScreenId screen, const Scene& scene, std::size_t step);
     void conclude(const Scene& scene);

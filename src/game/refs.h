@@ -3,6 +3,7 @@
 
 #include "game/grid.h"
 #include "game/save.h"
+#include "game/story/script.h"
 #include "scene/scene.h"
 #include "scene/video_player.h"
 
@@ -33,6 +34,12 @@ struct ShopRefs {
     scene::Label* text_back = nullptr;
     scene::Label* text_lack = nullptr;
     EquipmentRefs equipment;
+};
+
+/// A building on a map, and the screen that it opens.
+struct PlaceRefs {
+    scene::Node* node = nullptr;
+    Operation opens = nullptr;
 };
 
 /// The button that ends a titan-slaying mode, and the kill counter on it.
@@ -83,6 +90,8 @@ struct Refs {
     // Maps.
     ByScreen<Labels> text_map;
     ByScreen<Objects> object_map;
+    /// Every place of each map, whether or not the rules above show and hide it.
+    ByScreen<std::vector<PlaceRefs>> place_map;
     ByScreen<scene::Image*> character_map{};
     scene::Image* image_map4 = nullptr;
     Sprites sprite_map_titan;

@@ -75,8 +75,10 @@ Map addMap(Stage& stage, std::size_t number, std::span<const Place> places) {
     const std::string drawing = fmt::format("maps/map{}", number);
     Node& land = map.set.root.add();
     land.add<Image>(wholeScreen, scene::Sprite{drawing, theme::ink.at(0.2F)});
-    for (const Place& place : places)
+    for (const Place& place : places) {
         map.places.push_back(&addPlace(stage, land, drawing, place, ui.text_map.at(number)));
+        ui.place_map.at(number).push_back({map.places.back(), place.opens});
+    }
     ui.character_map.at(number) = &figure(map.set.root, -500, 0.56F);
     map.set.opening.move(land, Property::scale, 1.04F, 1);
     enter(map.set.opening, *ui.character_map.at(number), {-40, 0});

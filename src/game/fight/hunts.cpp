@@ -201,11 +201,11 @@ void Game::Action7() {
 
 void Game::HandlerResult() {
     if (const auto group = huntersOf(played()))
-        (this->*hunters.at(*group).chapter)();
+        goOn(hunters.at(*group).chapter);
 }
 
 void Game::huntOrRest(Operation hunt, Operation rest) {
-    (this->*(energy >= fightEnergy ? hunt : rest))();
+    goOn(energy >= fightEnergy ? hunt : rest);
 }
 
 void Game::HandlerTitan() {
@@ -229,18 +229,18 @@ void Game::HandlerTitan3() {
 
 void Game::HandlerMode() {
     player = selra;
-    StartVideo();
+    goOn(&Game::StartVideo);
 }
 
 void Game::HandlerMode2() {
     player = marrek;
-    Story13();
+    goOn(&Game::Story13);
 }
 
 void Game::HandlerMode3() {
     player = gorrik;
     quest[gorrik] = 4;
-    Story14();
+    goOn(&Game::Story14);
 }
 
 } // namespace game

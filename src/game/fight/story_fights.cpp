@@ -35,13 +35,13 @@ void Game::Fight8Result() {
 
 void Game::winOrLose(std::size_t fight, Operation then) {
     action_game = fights[fight].settle() ? Outcome::win : Outcome::lose;
-    (this->*then)();
+    goOn(then);
 }
 
 void Game::winOrRetreat(std::size_t fight, Operation map) {
     const bool won = fights[fight].settle();
     action_game = won ? Outcome::win : Outcome::none;
-    (this->*(won ? &Game::StartVideo : map))();
+    goOn(won ? &Game::StartVideo : map);
 }
 
 } // namespace game

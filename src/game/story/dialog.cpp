@@ -33,25 +33,59 @@ bool opensScreen(const Scene& scene, std::size_t step) {
 } // namespace
 
 void Game::tell(ScreenId screen) {
-    look(screen);
-    clearPortraits(screen);
-    if (!language())
-        return;
-    const Script& script = isChapter(screen) ? *story::chapters.at(screen.number) : *story::events.at(screen.number);
-    write(ui.text_story.at(screen.number), script.menu);
-
-    const Scene* scene = sceneOf(script);
+    // A call that no scene answers leaves the screen as it was: moving to an empty dialog would strand the player.
+    const Scene* scene = answering(screen);
     if (!scene)
         return;
+    look(screen);
+    clearPortraits(screen);
+    write(ui.text_story.at(screen.number), scriptOf(screen).menu);
     if (scene->lines.empty()) {
-        (this->*scene->then)();
+        goOn(scene->then);
         return;
     }
     const auto step = static_cast<std::size_t>(next - scene->from);
     if (step < scene->lines.size())
         perform(screen, *scene, step);
-    else if (step == scene->lines.size() && scene->then)
+    else
         conclude(*scene);
+}
+
+const Scene* Game::answering(ScreenId screen) const {
+    const Scene* scene = language() ? sceneOf(scriptOf(screen)) : nullptr;
+    if (!scene || scene->lines.empty())
+        return scene;
+    // A step counter before the scene or past its end, or a last line with nothing after it, has no step to show.
+    const auto step = static_cast<std::size_t>(next - scene->from);
+    return step < scene->lines.size() || (step == scene->lines.size() && scene->then) ? scene : nullptr;
+}
+
+bool Game::answers(Operation call) const {
+    constexpr std::array<Operation, story::chapters.size()> chapterCalls{
+        &Game::Story0,  &Game::Story1,  &Game::Story2,  &Game::Story3,  &Game::Story4,
+        &Game::Story5,  &Game::Story6,  &Game::Story7,  &Game::Story8,  &Game::Story9,
+        &Game::Story10, &Game::Story11, &Game::Story12, &Game::Story13, &Game::Story14};
+    constexpr std::array<Operation, story::events.size()> eventCalls{
+        &Game::Event0, &Game::Event1, &Game::Event2, &Game::Event3,  &Game::Event4,  &Game::Event5, &Game::Event6,
+        &Game::Event7, &Game::Event8, &Game::Event9, &Game::Event10, &Game::Event11, &Game::Event12};
+    const auto numberIn = [call](const auto& calls) {
+        return static_cast<std::size_t>(std::ranges::find(calls, call) - calls.begin());
+    };
+    if (call == &Game::StartVideo)
+        return hasVideo();
+    if (const std::size_t chapter = numberIn(chapterCalls); chapter < chapterCalls.size())
+        return answering(grid::story(chapter)) != nullptr;
+    if (const std::size_t event = numberIn(eventCalls); event < eventCalls.size())
+        return answering(grid::event(event)) != nullptr;
+    return true;
+}
+
+void Game::goOn(Operation then) {
+    (this->*(answers(then) ? then : &Game::Action1))();
+}
+
+const Script& Game::scriptOf(ScreenId screen) {
+    return isChapter(screen) ? *story::chapters.at(screen.number) : *story::events.at(screen.number);
 }
 
 const Scene* Game::sceneOf(const Script& script) const {
@@ -110,7 +144,7 @@ void Game::conclude(const Scene& scene) {
     next = 0;
     for (const Effect& effect : scene.sets)
         apply(effect);
-    (this->*scene.then)();
+    goOn(scene.then);
 }
 
 void Game::apply(const Effect& effect) {

@@ -98,6 +98,14 @@ bool passes(const Game& game, std::span<const Gate> gates) {
 void Game::openMap(std::size_t number) {
     write(ui.text_map.at(number), maps.at(number).places);
     portray(*ui.character_map.at(number), maps.at(number).portrayed);
+    // A place whose chapter has nothing to tell would be a button that does nothing, so it is not shown.
+    const Objects& ruled = ui.object_map.at(number);
+    for (const PlaceRefs& place : ui.place_map.at(number)) {
+        if (!answers(place.opens))
+            place.node->hide();
+        else if (std::ranges::find(ruled, place.node) == ruled.end())
+            place.node->show();
+    }
     openScreen(grid::map(number));
 }
 

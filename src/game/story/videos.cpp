@@ -55,6 +55,10 @@ const Route* currentRoute(const Game& game) {
 
 } // namespace
 
+bool Game::hasVideo() const {
+    return currentRoute(*this) != nullptr;
+}
+
 void Game::StartVideo() {
     if (const Route* route = currentRoute(*this)) {
         ui.mainCamera->position = grid::videoPlace;
@@ -66,7 +70,7 @@ void Game::SkipVideo() {
     if (const Route* route = currentRoute(*this)) {
         ui.videos.at(route->video)->stop();
         apply(route->sets);
-        (this->*route->then)();
+        goOn(route->then);
     }
 }
 
