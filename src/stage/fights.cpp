@@ -302,6 +302,9 @@ void addCounterFight(Stage& stage, const Arena& arena, CounterFight& fight) {
             .push_back(&label(pad, discFace(padSize), theme::sized(theme::overPicture, 30)));
         Node& tally = set.root.add<Image>({places[index], tallyY, 170, 62}, sliced("ui/pill"));
         fight.counters.push_back({&pad, &label(tally, {0, 0, 150, 56}, theme::sized(theme::onInk, 42))});
+        // The score stays up with the verdict, in the place of the buttons, below the verdict's picture.
+        restore(set.opening, tally);
+        set.clip("_2").move(tally, Property::y, tallyY, padY, Ease::inOut);
     }
 
     constexpr float barWidth = 330;
@@ -310,6 +313,9 @@ void addCounterFight(Stage& stage, const Arena& arena, CounterFight& fight) {
     bar.add<scene::Fill>({barWidth / 2, 0, barWidth, 22}, theme::brass);
     icon(track, {-barWidth / 2 - 12, 0}, 46, "hourglass");
     set.opening.hold(bar, Property::scaleX, 1);
+    // Its time has run out, and it would only stand over the verdict.
+    restore(set.opening, track);
+    leave(set.clip("_2"), track, {0, 70});
     set.clip("_1", counterTime)
         .move(bar, Property::scaleX, 1, 0, Ease::linear)
         .atEnd(event(fight, &CounterFight::FightStop));
