@@ -227,6 +227,65 @@ TEST(CounterFight, TwoButtonsShareOneCountdownButNotTheirTaps) {
     }
 }
 
+/// Where a node is drawn about the camera, unless it is hidden or faded out.
+std::optional<scene::Box> seen(const scene::Node& node) {
+    scene::Vec2 size = node.size();
+    for (const scene::Node* level = &node; level; level = level->parent()) {
+        if (!level->visible() || level->get(scene::Property::opacity) <= 0)
+            return std::nullopt;
+        size = {size.x * std::abs(level->scale().x), size.y * std::abs(level->scale().y)};
+    }
+    const scene::Vec2 middle = scene::Scene::middleOf(node);
+    return scene::Box{middle.x, middle.y, size.x, size.y};
+}
+
+bool overlap(const scene::Box& one, const scene::Box& other) {
+    return std::abs(one.x - other.x) < (one.width + other.width) / 2 &&
+           std::abs(one.y - other.y) < (one.height + other.height) / 2;
+}
+
+TEST(CounterFight, EndsOnItsScoreClearOfTheVerdictAndPutsTheClockAway) {
+    for (const std::string_view name : {"Fight7", "Fight9", "Fight10"}) {
+        const StoryFight& fight = *std::ranges::find(storyFights, name, &StoryFight::name);
+        for (const bool wins : {true, false}) {
+            SCOPED_TRACE(std::string(name) + (wins ? " won" : " lost"));
+            Bout bout(saveAs(fight.who, fight.progress), fight.open);
+            strike(bout, wins ? fight.goal + 3 : 1);
+            bout.player().settle();
+            const auto seenPicture = [&](std::string_view drawing) -> std::optional<scene::Box> {
+                for (const scene::Image* image : bout.player().onView<scene::Image>()) {
+                    if (image->sprite().name == drawing && seen(*image))
+                        return seen(*image);
+                }
+                return std::nullopt;
+            };
+            const std::optional<scene::Box> verdict = seenPicture(wins ? "fights/victory" : "fights/defeat");
+            ASSERT_TRUE(verdict);
+            EXPECT_FALSE(seenPicture("icons/hourglass"));
+            const std::optional<scene::Box> sword = seen(*bout.button("Result"));
+            ASSERT_TRUE(sword);
+            const std::size_t number = std::stoul(std::string(name.substr(std::string_view("Fight").size())));
+            for (const auto& counter : bout.game().fights.counter.at(number).counters) {
+                const std::optional<scene::Box> score = seen(*counter.text_aim->parent());
+                ASSERT_TRUE(score);
+                EXPECT_FALSE(overlap(*score, *verdict));
+                EXPECT_FALSE(overlap(*score, *sword));
+            }
+            EXPECT_TRUE(bout.shows(wins ? std::to_string(fight.goal + 3) + "/" + std::to_string(fight.goal)
+                                        : "1/" + std::to_string(fight.goal)));
+
+            // The next visit has its clock, and its counters above the buttons again.
+            bout.reopen();
+            EXPECT_TRUE(seenPicture("icons/hourglass"));
+            for (const auto& counter : bout.game().fights.counter.at(number).counters) {
+                const std::optional<scene::Box> score = seen(*counter.text_aim->parent());
+                ASSERT_TRUE(score);
+                EXPECT_FALSE(overlap(*score, *seen(*counter.object_fight)));
+            }
+        }
+    }
+}
+
 TEST(Fight, EveryFingerCountsOnceAsItComesDown) {
     Bout bout(saveAs(hamrik, 2), &Game::Fight7);
     scene::Scene& scene = bout.session().scene();

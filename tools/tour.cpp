@@ -228,12 +228,25 @@ private:
             open(screen);
             fight(std::exchange(wins, !wins));
         }
+        // The counter fights end on their score, which must leave either verdict clear: each is seen the other way too.
+        for (const auto& [screen, winning] :
+             {std::pair{&Game::Fight7, true}, {&Game::Fight9, true}, {&Game::Fight10, false}}) {
+            (game_.*screen)();
+            player_.settle();
+            tap(player_.screen() + "Click");
+            finish(winning);
+        }
     }
 
     void fight(bool wins) {
-        const std::string name = player_.screen();
-        tap(name + "Click");
+        tap(player_.screen() + "Click");
         showAfter(0.1, "_hit");
+        finish(wins);
+    }
+
+    /// Plays the started fight out, and clears it for the next visit.
+    void finish(bool wins) {
+        const std::string name = player_.screen();
         for (int blow = 0; wins && blow < 20; ++blow) {
             player_.tap(name + "Click");
             player_.tap(name + "Click2");

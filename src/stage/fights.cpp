@@ -287,18 +287,24 @@ void addCounterFight(Stage& stage, const Arena& arena, CounterFight& fight) {
     const Set& set = ring.set;
     addSword(stage, set, arena);
 
+    constexpr float padSize = 236;
+    constexpr float padY = -190;
+    constexpr float tallyY = -34;
     const std::vector<float> places = arena.number == 10 ? std::vector<float>{-140, 140} : std::vector<float>{0};
     for (std::size_t index = 0; index < places.size(); ++index) {
         Button& pad =
-            button(set.root, {places[index], -190, 236, 236}, {{.pressedScale = 0.9F}, {}},
+            button(set.root, {places[index], padY, padSize, padSize}, {{.pressedScale = 0.9F}, {}},
                    {set.id.name(index == 0 ? "Click" : "Click2"), [&fight, index] { fight.FightClick(index); }});
-        pad.setSprite({"fights/strike"});
+        pad.setSprite({std::string(discDrawing)});
         pad.fireOnPress();
         pad.onTap([strike = ring.strike] { strike({330, -30}); });
         stage.game.ui.text_fight.at(arena.number)
-            .push_back(&label(pad, {0, 0, 160, 70}, theme::sized(theme::overPicture, 30)));
-        Node& tally = set.root.add<Image>({places[index], -34, 170, 62}, sliced("ui/pill"));
+            .push_back(&label(pad, discFace(padSize), theme::sized(theme::overPicture, 30)));
+        Node& tally = set.root.add<Image>({places[index], tallyY, 170, 62}, sliced("ui/pill"));
         fight.counters.push_back({&pad, &label(tally, {0, 0, 150, 56}, theme::sized(theme::onInk, 42))});
+        // The score stays up with the verdict, in the place of the buttons, below the verdict's picture.
+        restore(set.opening, tally);
+        set.clip("_2").move(tally, Property::y, tallyY, padY, Ease::inOut);
     }
 
     constexpr float barWidth = 330;
@@ -307,6 +313,9 @@ void addCounterFight(Stage& stage, const Arena& arena, CounterFight& fight) {
     bar.add<scene::Fill>({barWidth / 2, 0, barWidth, 22}, theme::brass);
     icon(track, {-barWidth / 2 - 12, 0}, 46, "hourglass");
     set.opening.hold(bar, Property::scaleX, 1);
+    // Its time has run out, and it would only stand over the verdict.
+    restore(set.opening, track);
+    leave(set.clip("_2"), track, {0, 70});
     set.clip("_1", counterTime)
         .move(bar, Property::scaleX, 1, 0, Ease::linear)
         .atEnd(event(fight, &CounterFight::FightStop));

@@ -1,5 +1,7 @@
 #include "stage/kit.h"
 
+#include <cmath>
+
 namespace stage {
 namespace {
 
@@ -121,6 +123,14 @@ TextButton tileButton(Node& parent, Box box, const theme::ButtonLook& look, Bind
     icon(made, {0, textHeight / 2 - 2}, std::min(box.height - textHeight - 26, 180.0F), iconName);
     return {&made, &label(made, {0, 10 + (textHeight - box.height) / 2, box.width - 20, textHeight},
                           box.width < 240 ? theme::sized(look.text, 24) : look.text)};
+}
+
+Box discFace(float diameter) {
+    // The drawing's red face, inside the rim, is two thirds of it across; a label of one line needs about a quarter of
+    // the disc in height.
+    const float radius = diameter / 3;
+    const float height = diameter / 4;
+    return {0, 0, 2 * std::sqrt(radius * radius - height * height / 4), height};
 }
 
 Node& addTimer(Node& parent, Vec2 at, Label*& seconds) {

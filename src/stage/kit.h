@@ -108,6 +108,11 @@ TextButton textButton(Node& parent, Box box, const theme::ButtonLook& look, Bind
 /// The icon stands above the text.
 TextButton tileButton(Node& parent, Box box, const theme::ButtonLook& look, Binding binding, std::string_view iconName);
 
+/// The round tap button of the counter fights.
+inline constexpr std::string_view discDrawing = "fights/strike";
+/// What the label of a disc that wide may fill: the widest box of its height that keeps inside the gold rim.
+Box discFace(float diameter);
+
 /// An hourglass and its seconds. `seconds` is set to their label.
 Node& addTimer(Node& parent, Vec2 at, Label*& seconds);
 

@@ -2,6 +2,7 @@
 #include "app/game_loop.h"
 #include "game/config.h"
 #include "game/story/library.h"
+#include "stage/kit.h"
 #include "tests/autoplayer.h"
 #include "tools/tour.h"
 
@@ -71,8 +72,17 @@ public:
         QQuickItem& item = view.item();
         QMetaObject::invokeMethod(&item, "forceLayout");
         EXPECT_GE(label.style().size, 22);
-        EXPECT_LE(item.property("contentWidth").toReal(), item.width() + 1) << text;
-        EXPECT_LE(item.property("contentHeight").toReal(), item.height() + 1) << text;
+        const qreal width = item.property("contentWidth").toReal();
+        const qreal height = item.property("contentHeight").toReal();
+        EXPECT_LE(width, item.width() + 1) << text;
+        EXPECT_LE(height, item.height() + 1) << text;
+        // A disc's label must keep inside its gold rim, whatever box it was given.
+        if (const auto* disc = scene::as<scene::Image>(label.parent());
+            disc && disc->sprite().name == stage::discDrawing) {
+            const scene::Box face = stage::discFace(disc->size().x);
+            EXPECT_LE(std::abs(label.position().x) + width / 2, face.width / 2 + 1) << text << " on the disc";
+            EXPECT_LE(std::abs(label.position().y) + height / 2, face.height / 2 + 1) << text << " on the disc";
+        }
     }
 
     /// Every label of the screen on view, also those of its closed panels.
