@@ -41,13 +41,18 @@ void addButtons(Stage& stage, Node& group) {
 
 void addSettings(Stage& stage, const Set& set) {
     constexpr game::Text initials{"RU", "EN", "PT", "ES"};
+    // The top left corner is kept free: the store, the character choice and every screen that leads back here have
+    // their close or back button there, and a tap that misses it must not switch the language. So the chips stand
+    // between that corner and the purse.
+    constexpr float firstChip = -310;
+    constexpr float pitch = 80;
     // The plates are drawn smaller than the area that takes the tap, to keep them out of the way.
     const auto chip = [&](float x, Binding binding) -> Node& {
-        Button& made = button(set.root, {x, 320, 80, 80}, theme::bareButton, std::move(binding));
-        lockDuring(set.opening, made); // Other screens have their back button in this corner.
+        Button& made = button(set.root, {x, 320, pitch, 80}, theme::bareButton, std::move(binding));
+        lockDuring(set.opening, made); // Or the second half of a double tap on a way back would land on it.
         return made.add<Image>({0, 0, 72, 54}, sliced("ui/pill"));
     };
-    float x = -594;
+    float x = firstChip;
     for (const game::Language language : game::languages) {
         const auto choose = [&stage, language] {
             stage.game.Setting(language);
@@ -55,9 +60,10 @@ void addSettings(Stage& stage, const Set& set) {
         };
         label(chip(x, {"Setting_" + std::string(keyOf(language)), choose}), {0, 0, 64, 44},
               theme::sized(theme::onInk, 24), initials[language]);
-        x += 80;
+        x += pitch;
     }
-    icon(chip(x, stage.call("Action5", &Game::Action5)), {}, 44, "support");
+    // A step apart, for it opens a screen where the others only switch.
+    icon(chip(x + 20, stage.call("Action5", &Game::Action5)), {}, 44, "support");
 }
 
 Node& addSmallSheet(Stage& stage, Node& root, Sheet which, Binding close) {
