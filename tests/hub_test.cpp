@@ -273,6 +273,29 @@ TEST(Store, ExchangesCoinsForDiamondsWhileThereAreEnough) {
     EXPECT_EQ(play.saved().crystal, 10);
 }
 
+TEST(Store, TheAdButtonsShowWhatTheyPayAlsoWhileTheyCountDown) {
+    Play play(saveAs(pello, 0));
+    for (const auto& [panel, name, reward] :
+         {std::tuple{"Action1_shop", "AdShowMoney", "icons/coin"}, {"Action1_rest", "AdShowEnergy", "icons/energy"}}) {
+        play.tap(panel);
+        std::vector<std::string> shown;
+        for (scene::Button* button : play.player().onView<scene::Button>()) {
+            if (button->name() != name)
+                continue;
+            EXPECT_FALSE(button->clickable()) << name;
+            scene::forEachVisible(*button, [&](scene::Node& node) {
+                if (const auto* text = scene::as<scene::Label>(&node))
+                    shown.push_back(text->text());
+                else if (const auto* image = scene::as<scene::Image>(&node))
+                    shown.push_back(image->sprite().name);
+            });
+        }
+        EXPECT_THAT(shown, testing::AllOf(testing::Contains(testing::EndsWith(" sec.")), testing::Contains(reward)))
+            << name;
+        play.tap(std::string(panel) + "2");
+    }
+}
+
 TEST(Collections, PayEachCompletePageOnceInOrder) {
     Save save = saveAs(pello, 0);
     save.open.values.fill(true);
