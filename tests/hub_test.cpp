@@ -59,6 +59,71 @@ TEST(Hub, TheSecondHalfOfADoubleTapBuysNobodyAndKeepsTheLanguage) {
     }
 }
 
+/// Taps it as soon as it takes a tap, without waiting for the screen to settle, and answers the spot it covered.
+scene::Box tapWhenReady(Play& play, std::string_view name) {
+    for (int tries = 0;; ++tries) {
+        if (const scene::Button* button = play.player().button(name)) {
+            const scene::Vec2 middle = scene::Scene::middleOf(*button);
+            const scene::Box spot{middle.x, middle.y, button->size().x, button->size().y};
+            play.player().tapAt(middle);
+            return spot;
+        }
+        if (tries == 100)
+            throw std::runtime_error(std::string(name) + " takes no tap on " + play.screen());
+        play.player().wait(0.1);
+    }
+}
+
+TEST(Hub, HasNoButtonWhereAWayBackToItOrOutOfItsPanelsStands) {
+    // Who leaves a screen for the hub and taps that spot again, or aims at the close button of the screen they
+    // expected to be back on, lands on the hub: nothing there may take that tap.
+    struct WayBack {
+        std::vector<std::string_view> path;
+        std::string_view back;
+        bool online = true;
+        bool adsInStock = true;
+    };
+    const std::vector<WayBack> ways{
+        {{"Action1_equip"}, "Action1_equip2"},
+        {{"Action1_quest"}, "Action1_quest2"},
+        {{"Action1_rest"}, "Action1_rest2"},
+        {{"Action1_shop"}, "Action1_shop2"},
+        {{"Action1_choice"}, "HandlerClose"},
+        {{"Action1_shop", "Action0"}, "Action1"},
+        {{"Action13"}, "Action1"},
+        {{"Action14"}, "Action1"},
+        {{"Action1_choice", "Action1_character6"}, "Action1"},
+        {{"Action5"}, "Action1"},
+        {{"Action1_shop", "AdShowMoney"}, "CloseAd"},
+        {{"Action1_rest", "AdShowEnergy"}, "Action1", false},
+        {{"Action1_shop", "AdShowMoney"}, "RewardAdRus", true, false},
+    };
+    constexpr float margin = 12;
+    constexpr int steps = 6;
+    for (const auto& [path, back, online, adsInStock] : ways) {
+        Play play(saveAs(pello, 0), 1, adsInStock);
+        play.sandbox.network.online = online;
+        play.player().wait(60); // The ad buttons wait out the first minute.
+        for (const std::string_view step : path)
+            tapWhenReady(play, step);
+        const std::string trace = fmt::format("{} from {}", back, path.back());
+        const scene::Box spot = tapWhenReady(play, back);
+        play.player().settle();
+        ASSERT_EQ(play.screen(), "Action1") << trace;
+        // Over the button and a margin round it, for a thumb is no point.
+        const scene::Vec2 reach{spot.width / 2 + margin, spot.height / 2 + margin};
+        for (int across = 0; across <= steps; ++across) {
+            for (int down = 0; down <= steps; ++down) {
+                const scene::Vec2 point{spot.x - reach.x + 2 * reach.x * static_cast<float>(across) / steps,
+                                        spot.y - reach.y + 2 * reach.y * static_cast<float>(down) / steps};
+                const auto* taken = scene::as<scene::Button>(play.session().scene().hit(point));
+                EXPECT_EQ(taken && taken->clickable() ? taken->name() : "", "")
+                    << trace << ", at " << point.x << ", " << point.y;
+            }
+        }
+    }
+}
+
 TEST(Hub, APopupDuringTheStoresOpeningDoesNotLockIt) {
     Play play(saveAs(pello, 0));
     ASSERT_TRUE(play.player().tap("Action1_shop") && play.player().tap("Action1_exchange"));
@@ -206,6 +271,29 @@ TEST(Store, ExchangesCoinsForDiamondsWhileThereAreEnough) {
     play.tap({"Action1_shop", "Action1_exchange", "Action1_shop", "Action1_exchange"});
     EXPECT_EQ(play.saved().money, 1999);
     EXPECT_EQ(play.saved().crystal, 10);
+}
+
+TEST(Store, TheAdButtonsShowWhatTheyPayAlsoWhileTheyCountDown) {
+    Play play(saveAs(pello, 0));
+    for (const auto& [panel, name, reward] :
+         {std::tuple{"Action1_shop", "AdShowMoney", "icons/coin"}, {"Action1_rest", "AdShowEnergy", "icons/energy"}}) {
+        play.tap(panel);
+        std::vector<std::string> shown;
+        for (scene::Button* button : play.player().onView<scene::Button>()) {
+            if (button->name() != name)
+                continue;
+            EXPECT_FALSE(button->clickable()) << name;
+            scene::forEachVisible(*button, [&](scene::Node& node) {
+                if (const auto* text = scene::as<scene::Label>(&node))
+                    shown.push_back(text->text());
+                else if (const auto* image = scene::as<scene::Image>(&node))
+                    shown.push_back(image->sprite().name);
+            });
+        }
+        EXPECT_THAT(shown, testing::AllOf(testing::Contains(testing::EndsWith(" sec.")), testing::Contains(reward)))
+            << name;
+        play.tap(std::string(panel) + "2");
+    }
 }
 
 TEST(Collections, PayEachCompletePageOnceInOrder) {

@@ -84,6 +84,11 @@ private:
             tapAndShow("Action1" + panel, panel);
             tap("Action1" + panel + "2");
         }
+        player_.wait(60); // The ad buttons, once the first minute is out.
+        for (const std::string panel : {"_rest", "_shop"}) {
+            tapAndShow("Action1" + panel, panel + "_ready");
+            tap("Action1" + panel + "2");
+        }
         tapAndShow("Action1_choice", "_choice");
         showPopup("Action1_character7");
         tapAndShow("Action1_character6");

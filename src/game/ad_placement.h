@@ -11,6 +11,11 @@ namespace game {
 
 enum class AdType { money, energy, memorial };
 
+/// What the coin placement adds to the purse.
+inline constexpr int adCoins = 800;
+/// What the energy placement fills the energy up to.
+inline constexpr int fullEnergy = 100;
+
 class AdPlacement {
 public:
     /// "default", "1", "2", "4", "6", "8" and "10": loaded from the first up, shown from the last down.

@@ -5,9 +5,6 @@
 namespace game {
 namespace {
 
-constexpr int adCoins = 800;
-constexpr int fullEnergy = 100;
-
 constexpr Text coinsReady{"Получить 800 монет\nза просмотр рекламы", "Get 800 coins\nfor watching ads",
                           "Obtenha 800 moedas\npara assistir a anúncios", "Obtén 800 monedas\npor ver anuncios"};
 constexpr Text energyReady{"Смотреть рекламу", "Watch ads", "Assistir anúncios", "Ver anuncios"};

@@ -41,13 +41,18 @@ void addButtons(Stage& stage, Node& group) {
 
 void addSettings(Stage& stage, const Set& set) {
     constexpr game::Text initials{"RU", "EN", "PT", "ES"};
+    // The top left corner is kept free: the store, the character choice and every screen that leads back here have
+    // their close or back button there, and a tap that misses it must not switch the language. So the chips stand
+    // between that corner and the purse.
+    constexpr float firstChip = -310;
+    constexpr float pitch = 80;
     // The plates are drawn smaller than the area that takes the tap, to keep them out of the way.
     const auto chip = [&](float x, Binding binding) -> Node& {
-        Button& made = button(set.root, {x, 320, 80, 80}, theme::bareButton, std::move(binding));
-        lockDuring(set.opening, made); // Other screens have their back button in this corner.
+        Button& made = button(set.root, {x, 320, pitch, 80}, theme::bareButton, std::move(binding));
+        lockDuring(set.opening, made); // Or the second half of a double tap on a way back would land on it.
         return made.add<Image>({0, 0, 72, 54}, sliced("ui/pill"));
     };
-    float x = -594;
+    float x = firstChip;
     for (const game::Language language : game::languages) {
         const auto choose = [&stage, language] {
             stage.game.Setting(language);
@@ -55,9 +60,10 @@ void addSettings(Stage& stage, const Set& set) {
         };
         label(chip(x, {"Setting_" + std::string(keyOf(language)), choose}), {0, 0, 64, 44},
               theme::sized(theme::onInk, 24), initials[language]);
-        x += 80;
+        x += pitch;
     }
-    icon(chip(x, stage.call("Action5", &Game::Action5)), {}, 44, "support");
+    // A step apart, for it opens a screen where the others only switch.
+    icon(chip(x + 20, stage.call("Action5", &Game::Action5)), {}, 44, "support");
 }
 
 Node& addSmallSheet(Stage& stage, Node& root, Sheet which, Binding close) {
@@ -91,14 +97,21 @@ void addRest(Stage& stage, const Set& set) {
     Node& sheet = addSmallSheet(stage, set.root, Sheet::rest, stage.call("Action1_rest2", &Game::Action1_rest2));
     icon(sheet, {-330, 160}, 68, "rest");
     icon(sheet, {-260, 20}, 140, "energy");
-    const TextButton watch = textButton(sheet, {0, -132, 440, 96}, theme::brassButton,
-                                        stage.call("AdShowEnergy", &Game::AdShowEnergy), "ad");
-    watch.button->setEnabled(false);
-    lockDuring(set.clip("_rest"), *watch.button);
-    stage.game.ui.button_rest_action1 = watch.button;
+    // From the ad to the energy: what the button does, also while its label only counts the seconds down.
+    constexpr Vec2 size{520, 96};
+    constexpr float iconSize = 68;
+    constexpr float inset = 16 + iconSize / 2;
+    Button& watch =
+        button(sheet, {0, -132, size.x, size.y}, theme::brassButton, stage.call("AdShowEnergy", &Game::AdShowEnergy));
+    icon(watch, {inset - size.x / 2, 0}, iconSize, "ad");
+    icon(watch, {size.x / 2 - inset, 0}, iconSize, "energy");
+    watch.setEnabled(false);
+    lockDuring(set.clip("_rest"), watch);
+    stage.game.ui.button_rest_action1 = &watch;
     stage.game.ui.text_rest_action1 = {
         &label(sheet, smallSheetTitle, theme::heading),
-        &label(sheet, {90, 20, 520, 170}, theme::leftAligned(theme::sized(theme::body, 30))), watch.label};
+        &label(sheet, {90, 20, 520, 170}, theme::leftAligned(theme::sized(theme::body, 30))),
+        &label(watch, {0, 0, size.x - 2 * (iconSize + 32), size.y - 14}, theme::brassButton.text)};
 }
 
 void addChoice(Stage& stage, const Set& set) {
@@ -140,8 +153,13 @@ void addStore(Stage& stage, Node& root) {
         game.ui.text_shop_action1.push_back(made.label);
         return made.button;
     };
-    game.ui.button_shop_action1 = entry(-408, "ad", theme::brassButton, stage.call("AdShowMoney", &Game::AdShowMoney));
-    game.ui.button_shop_action1->setEnabled(false);
+    Button& watch = *entry(-408, "ad", theme::brassButton, stage.call("AdShowMoney", &Game::AdShowMoney));
+    watch.setEnabled(false);
+    game.ui.button_shop_action1 = &watch;
+    // What the ad pays, on the corner of its picture: while the cool-down runs, the label only counts seconds.
+    Node& pays = watch.add<Image>({96, 10, 168, 62}, sliced("ui/pill"));
+    icon(pays, {-52, 0}, 52, "coin");
+    label(pays, {24, 0, 104, 48}, theme::sized(theme::onInk, 32), fmt::format("+{}", game::adCoins));
     entry(0, "code", theme::inkButton, stage.call("Action0", &Game::Action0));
     entry(408, "exchange", theme::inkButton, stage.call("Action1_exchange", &Game::Action1_exchange));
 }

@@ -92,23 +92,25 @@ void buildSupportNotice(Stage& stage) {
 
 void buildOfflineNotice(Stage& stage) {
     const Set set = stage.addScreen(grid::action(6));
-    Node& sheet = addNotice(set, "ruined_terrain", {760, 420}, "offline");
-    stage.game.ui.text_action[6] = {&label(sheet, {0, 34, 660, 190}, theme::sized(theme::body, 32)),
-                                    textButton(sheet, {0, -130, 320, 92}, theme::brassButton, toHub(stage)).label};
+    Node& sheet = addNotice(set, "ruined_terrain", {760, 340}, "offline");
+    // Back where the other screens around the hub have it: the middle of the hub is full of buttons.
+    stage.game.ui.text_action[6] = {&label(sheet, {0, -10, 660, 230}, theme::sized(theme::body, 32)),
+                                    backButton(stage, set.root).label};
 }
 
 void buildNoAdNotice(Stage& stage) {
     using game::panel::Action8;
     Action8& panelClass = stage.game.action8;
     const Set set = stage.addScreen(grid::action(8));
-    Node& sheet = addNotice(set, "open_field", {900, 400}, "hourglass");
-    stage.caption(label(sheet, {0, 36, 800, 160}, theme::sized(theme::body, 32)), noAdExplanation);
-    stage.caption(*textButton(sheet, {-230, -120, 360, 92}, theme::inkButton,
+    Node& sheet = addNotice(set, "open_field", {960, 400}, "hourglass");
+    stage.caption(label(sheet, {0, 36, 860, 160}, theme::sized(theme::body, 32)), noAdExplanation);
+    stage.caption(*textButton(sheet, {240, -120, 420, 92}, theme::inkButton,
                               {"Button_ads", event(panelClass, &Action8::Button_ads)}, "support")
                        .label,
                   game::caption::openVarnook);
+    // Skipping leads to the hub, so it stands at the left, where the hub has no button for a second tap to hit.
     const TextButton skip =
-        textButton(sheet, {190, -120, 440, 92}, theme::brassButton, stage.call("RewardAdRus", &Game::RewardAdRus));
+        textButton(sheet, {-310, -120, 280, 92}, theme::brassButton, stage.call("RewardAdRus", &Game::RewardAdRus));
     panelClass.skip = skip.button;
     panelClass.text_skip = skip.label;
     set.opening.atStart(event(panelClass, &Action8::Ads_start));
