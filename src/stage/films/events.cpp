@@ -115,11 +115,12 @@ Shot afterTovanWinRoof() {
 }
 
 Shot afterSelraRoof() {
+    // Selra does nearly all the talking, so she stands in front; Marrek listens.
     return {.place = "places/roofs",
             .camera = onTheGround(0, 1.6F),
-            .actors = {standing("figures/tamsk", {-50, roofRidge}, 0.7F, right, {{0, pose::sit}}),
-                       standing("figures/selra", {190, roofRidge}, 0.9F, right, {{0, challenge}}, armed),
-                       bust("cast/marrek_speaking", -420, right)}};
+            .actors = {standing("figures/tamsk", {40, roofRidge}, 0.7F, right, {{0, pose::sit}}),
+                       bust("cast/marrek_listening", 440, left, 0.92F),
+                       bust("cast/selra_speaking", -400, right, 1.05F)}};
 }
 
 Shot afterSelraSquare() {
