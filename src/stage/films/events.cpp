@@ -9,6 +9,7 @@ namespace {
 
 constexpr float roofRidge = -238;
 constexpr Outfit againstTheSun{.tint = {0x3a1420, 0.6F}};
+constexpr Outfit duskLit{.tint = {0x3a1420, 0.25F}};
 
 // clang-format off
 //                        lean gaze  near arm      far arm      near leg     far leg    wrist
@@ -95,31 +96,40 @@ Shot afterGrenmorWall2() {
 }
 
 Shot afterTovanRoof() {
-    return {.place = "places/roofs",
-            .mood = mood::danger.at(0.1F),
-            .camera = onTheGround(0, 1.8F),
-            .actors = {standing("titans/city2", {300, -670}, 0.75F, left, {{0, pose::lift}}),
-                       standing("figures/tovan", {-200, roofRidge - 4}, 0.7F, right, {{0, pose::prone}}),
-                       standing("figures/pello", {-28, -185}, 0.52F, left, {{0, pleading}})}};
+    // Close on the ridge, so that Tovan lies on it above the dialog box; the titan rises over the far roofs.
+    return {
+        .place = "places/roofs",
+        .mood = mood::despair,
+        .camera = onTheGround(0, 2.3F),
+        .actors = {prop("fx/glow", {-170, -40}, 2.2F, 0.9F, Layer::far),
+                   prop("fx/smoke1", {-380, 70}, 1.6F, 0.95F, Layer::far),
+                   prop("fx/smoke1", {120, 110}, 1.4F, 0.85F, Layer::far),
+                   standing("titans/city2", {260, -490}, 0.56F, left, {{0, pose::lift}}, duskLit, Layer::mid),
+                   standing("figures/pello", {15, -128}, 0.39F, left, {{0, pleading}}, stricken, Layer::mid),
+                   standing("figures/tovan", {-150, roofRidge - 9}, 0.55F, right, {{0, pose::senseless}}, knockedOut)},
+        .emitters = {fewEmbers(5)}};
 }
 
 Shot afterTovanWinRoof() {
     const Actor tovansBlade{.drawing = "figures/blade", .keys = {{.x = -20, .y = -182, .scale = 1, .rotation = -100}}};
     return {.place = "places/roofs",
-            .mood = mood::night.at(0.15F),
+            .mood = mood::despair,
             .camera = onTheGround(0, 1.8F),
-            .actors = {standing("titans/city2", {220, -340}, 0.42F, right, {{0, pose::lumber}},
+            .actors = {prop("fx/glow", {-300, -30}, 3, 1, Layer::far),
+                       standing("titans/city2", {220, -340}, 0.42F, right, {{0, pose::lumber}},
                                 {.tint = {0x3c2456, 0.7F}}, Layer::mid),
                        prop("fx/glow", {-20, -140}, 1, 0.5F), tovansBlade,
-                       standing("figures/pello", {-170, roofRidge - 8}, 1, right, {{0, grieving}})}};
+                       standing("figures/pello", {-170, roofRidge - 8}, 1, right, {{0, grieving}}, stricken)},
+            .emitters = {fewEmbers(6)}};
 }
 
 Shot afterSelraRoof() {
+    // Selra does nearly all the talking, so she stands in front; Marrek listens.
     return {.place = "places/roofs",
             .camera = onTheGround(0, 1.6F),
-            .actors = {standing("figures/tamsk", {-50, roofRidge}, 0.7F, right, {{0, pose::sit}}),
-                       standing("figures/selra", {190, roofRidge}, 0.9F, right, {{0, challenge}}, armed),
-                       bust("cast/marrek_speaking", -420, right)}};
+            .actors = {standing("figures/tamsk", {40, roofRidge}, 0.7F, right, {{0, pose::sit}}),
+                       bust("cast/marrek_listening", 440, left, 0.92F),
+                       bust("cast/selra_speaking", -400, right, 1.05F)}};
 }
 
 Shot afterSelraSquare() {

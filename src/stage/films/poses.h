@@ -76,6 +76,8 @@ inline constexpr Pose kneel    { 20, -14, {  -4,  16}, {  28,  70}, {  -4, -92},
 inline constexpr Pose sit      { 12, -14, {  12,  62}, {  30,  75}, { 112,  52}, { 128,  35}};
 inline constexpr Pose lie      {-88,  84, {  80,  92}, {  96,  90}, {  86,  88}, { 108,  68},    0};
 inline constexpr Pose prone    { 86, -62, { 108,  92}, { 100,  96}, { -86, -92}, { -88,-108},    0};
+/// Out cold, face down, with the cheek on the ground. Sink it by its girth to lay the legs down too.
+inline constexpr Pose senseless{ 88, -78, { -74, -86}, { 100, 112}, { -86, -76}, { -74, -98},   20};
 /// A titan's shoulders are too deep for `prone`, which would leave its limbs in the air.
 inline constexpr Pose slain{88, -30, {62, 84}, {84, 90}, {-72, -88}, {-80, -92}};
 inline constexpr Pose leap     { 24,  18, { -62, -40}, { 128, 140}, { -28, -52}, {  78, -18},  -45,  0};

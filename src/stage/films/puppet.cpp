@@ -97,7 +97,7 @@ Puppet::Puppet(Node& parent, std::string_view drawing, float scale, const Outfit
         horse_ = {picture("figures/horse_gallop0", horseSize), picture("figures/horse_gallop1", horseSize)};
     nearLeg_ = {part("near_thigh"), part("near_shin")};
     torso_ = part("torso");
-    head_ = part("head");
+    head_ = outfit.head.empty() ? part("head") : picture(std::string(outfit.head) + "#head", skeleton_.frame);
     if (outfit.blade)
         blade_ = picture("figures/blade", bladeSize);
     nearArm_ = {part("near_upper_arm"), part("near_forearm")};

@@ -14,6 +14,8 @@ struct Outfit {
     bool blade = false;
     Mount mount = Mount::none;
     scene::Color tint = scene::transparent;
+    /// A drawing whose `head` the figure wears in place of its own, for a look that its portrait does not have.
+    std::string_view head{};
 };
 
 struct Skeleton;

@@ -8,6 +8,9 @@ namespace stage::films {
 inline constexpr float left = -1;
 inline constexpr float right = 1;
 inline constexpr Outfit armed{.blade = true};
+/// Tovan beaten senseless, and Pello in despair over him.
+inline constexpr Outfit knockedOut{.head = "figures/tovan_hurt"};
+inline constexpr Outfit stricken{.head = "figures/pello_anguished"};
 
 /// Somebody who stays where they are.
 Actor standing(std::string_view drawing, Vec2 feet, float scale, float facing, std::vector<Act> acts = {},

@@ -158,6 +158,8 @@ inline constexpr Color danger{0x8a2412, 0.18F};
 inline constexpr Color gloom{0x161b26, 0.3F};
 inline constexpr Color night{0x101a38, 0.45F};
 inline constexpr Color memory{0xe6cfa0, 0.35F};
+/// Smoke over a low sun, for the worst of it.
+inline constexpr Color despair{0x2a0a14, 0.42F};
 
 } // namespace mood
 

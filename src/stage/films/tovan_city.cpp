@@ -142,6 +142,20 @@ Film tovanLoseTitan() {
     return {"tovan_lose_titan", {charge, swat, crash, dazed, looming}};
 }
 
+/// Tovan charges the titan on the roof and is struck down: his own face until the blow, his senseless one after.
+Actor blownAway(bool senseless) {
+    constexpr float blow = 1.55F;
+    const float before = senseless ? 0 : 1;
+    return {.drawing = "figures/tovan",
+            .outfit = {.blade = true, .head = senseless ? knockedOut.head : std::string_view{}},
+            .keys = {{.x = -340, .y = ground, .scale = 0.65F, .opacity = before},
+                     {.time = 0.9F, .x = -170, .y = ground},
+                     {.time = blow, .x = -150, .y = -90, .opacity = before, .ease = Ease::out},
+                     {.time = blow + 0.01F, .opacity = 1 - before},
+                     {.time = 2.3F, .x = -470, .y = ground - 12, .arc = 110, .ease = Ease::linear}},
+            .acts = {{0, pose::run}, {0.8F, pose::windUp}, {blow, pose::fall, 0.1F}, {2.2F, pose::senseless, 0.15F}}};
+}
+
 Film tovanRoof() {
     const Shot crossing{
         .place = "places/roofs",
@@ -188,27 +202,23 @@ Film tovanRoof() {
                        {.time = 0.7F, .y = -760, .ease = Ease::out}},
               .acts = {{0, pose::roar}, {0.9F, pose::rearBack, 0.3F}, {1.4F, punch, 0.15F}, {2.2F, pose::ready, 0.6F}}},
              {.drawing = "figures/pello",
+              .outfit = stricken,
               .keys = {{.x = -520, .y = ground, .scale = 0.65F}, {.time = 0.7F, .x = -300, .ease = Ease::out}},
               .acts = {{0, pose::run}, {0.5F, pose::recoil}, {1.7F, pose::cower}}},
-             {.drawing = "figures/tovan",
-              .outfit = {.blade = true},
-              .keys = {{.x = -340, .y = ground, .scale = 0.65F},
-                       {.time = 0.9F, .x = -170, .y = ground},
-                       {.time = 1.55F, .x = -150, .y = -90, .ease = Ease::out},
-                       {.time = 2.3F, .x = -470, .y = ground, .arc = 110, .ease = Ease::linear}},
-              .acts = {{0, pose::run}, {0.8F, pose::windUp}, {1.55F, pose::fall, 0.1F}, {2.2F, pose::lie, 0.15F}}}},
+             blownAway(false),
+             blownAway(true)},
         .emitters = {burst(fx::clay, {400, -220}, 0.2F, 1.3F), burst(fx::sparks, {-150, 10}, 1.55F, 1),
                      burst(fx::dust, {-470, -250}, 2.3F, 0.5F)},
         .shakes = {{.time = 0.2F, .strength = 16}, {.time = 1.55F, .strength = 20}},
         .flashes = {{.time = 1.55F, .length = 0.2F}},
     };
 
-    const Shot terror = closeUp("places/roofs", tightFace("cast/pello_speaking", -150, 1), 1.3F);
+    const Shot terror = closeUp("places/roofs", tightFace("cast/pello_anguished", -150, 1), 1.3F);
 
     const Shot seized{
         .place = "places/roofs",
         .length = 4,
-        .mood = mood::danger,
+        .mood = mood::despair,
         .camera = {{.x = -60, .y = -60, .zoom = 1.25F}, {.time = 4, .x = 0, .y = 0, .zoom = 1.08F}},
         .actors = {{.drawing = "titans/city2",
                     .keys = {{.x = 800, .y = -790, .scale = 1.2F, .facing = -1},
@@ -217,14 +227,16 @@ Film tovanRoof() {
                              {.time = 2.8F, .x = 572, .y = -810}},
                     .acts = {{0, pose::idle}, {0.1F, pose::reach, 0.8F}, {1.2F, pose::lift, 1.6F}}},
                    {.drawing = "figures/tovan",
-                    .keys = {{.x = -400, .y = ground, .scale = 0.85F}},
-                    .acts = {{0, pose::prone}}},
+                    .outfit = knockedOut,
+                    .keys = {{.x = -400, .y = ground - 14, .scale = 0.85F}},
+                    .acts = {{0, pose::senseless}}},
                    {.drawing = "figures/pello",
+                    .outfit = stricken,
                     .keys = {{.x = -150, .y = ground, .scale = 0.75F},
                              {.time = 1.2F, .x = -150, .y = ground},
                              {.time = 2.8F, .x = 50, .y = 0}},
                     .acts = {{0, pose::cower}, {0.9F, pose::struggle}}}},
-        .emitters = {burst(fx::clay, {-150, -250}, 0.9F, 0.6F)},
+        .emitters = {burst(fx::clay, {-150, -250}, 0.9F, 0.6F), embers()},
         .shakes = {{.time = 0.9F, .strength = 10}},
     };
 
@@ -242,6 +254,7 @@ Film tovanFightRoof() {
                     .keys = {{.x = 572, .y = -810, .scale = 1.2F, .facing = -1}},
                     .acts = {{0, pose::lift}}},
                    {.drawing = "figures/pello",
+                    .outfit = stricken,
                     .keys = {{.x = 50, .y = 0, .scale = 0.75F}},
                     .acts = {{0, pose::struggle}}}},
     };
@@ -314,6 +327,7 @@ Film tovanWinRoof() {
                     .keys = {{.x = 572, .y = -810, .scale = 1.2F, .facing = -1}},
                     .acts = {{0, pose::lift}}},
                    {.drawing = "figures/pello",
+                    .outfit = stricken,
                     .keys = {{.x = 50, .y = 0, .scale = 0.75F, .facing = -1},
                              {.time = 1.5F, .x = 50, .y = 10},
                              {.time = 1.9F, .x = -70, .y = 40, .rotation = 0},
@@ -360,6 +374,7 @@ Film tovanWinRoof() {
                     .keys = {{.x = 572, .y = -810, .scale = 1.2F, .facing = -1}},
                     .acts = {{0, pose::lift}, {0.4F, hoist, 1.3F}, {2, pose::bowed, 0.4F}}},
                    {.drawing = "figures/tovan",
+                    .outfit = knockedOut,
                     .keys = {{.x = 50, .y = 5, .scale = 0.7F, .facing = -1},
                              {.time = 0.4F, .x = 50, .y = 5, .rotation = 0},
                              {.time = 1.7F, .x = 235, .y = -20, .scale = 0.7F, .rotation = 0},
@@ -371,13 +386,13 @@ Film tovanWinRoof() {
         .flashes = {{.time = 2, .length = 0.2F}},
     };
 
-    const Shot grief = closeUp("places/roofs", tightFace("cast/pello_speaking", -150, 1), 1.4F);
+    const Shot grief = closeUp("places/roofs", tightFace("cast/pello_anguished", -150, 1), 1.4F);
 
     const Shot alone{
         .place = "places/roofs",
         .length = 2.8F,
         .opening = Opening::fade,
-        .mood = mood::gloom.at(0.15F),
+        .mood = mood::despair,
         .camera = {{.x = -130, .y = -90, .zoom = 1.45F}, {.time = 2.8F, .x = -20, .y = -20, .zoom = 1.12F}},
         .actors = {{.drawing = "titans/city2",
                     .layer = Layer::mid,
@@ -388,6 +403,7 @@ Film tovanWinRoof() {
                     .keys = {{.x = -20, .y = 200, .scale = 0.9F, .rotation = 400},
                              {.time = 0.7F, .x = -40, .y = -215, .rotation = -70, .ease = Ease::linear}}},
                    {.drawing = "figures/pello",
+                    .outfit = stricken,
                     .keys = {{.x = -220, .y = ground, .scale = 0.9F}},
                     .acts = {{0, pose::reach}, {1, pose::kneel, 0.7F}}}},
         .emitters = {burst(fx::sparks, {-30, -255}, 0.7F, 0.4F)},
