@@ -168,6 +168,8 @@ void Action15::Click_item(std::size_t card) {
 }
 
 void Action15::judge(std::size_t card) {
+    if (state_ != State::on)
+        return; // The clock ran out while the card turned: that run is over, and a late pair does not win it.
     const std::optional<std::size_t> first = std::exchange(waiting_, std::nullopt);
     if (!first) {
         waiting_ = card;
