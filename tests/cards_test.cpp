@@ -182,16 +182,77 @@ TEST_F(Cards, LeavingFromTheRulesLeavesNothingBehind) {
     expectCleanSecondVisit();
 }
 
-TEST_F(Cards, CoinsThatCouldNotBeCollectedOutlastTheNextVisitsRules) {
+TEST(CardCoins, WaitOnTheResultPanelThroughFailedCollectionsAndArePaidOnce) {
+    for (const bool knownLanguage : {true, false}) {
+        SCOPED_TRACE(knownLanguage ? "in English" : "with an unknown language key");
+        Save save = saveAs(tovan, 6);
+        if (!knownLanguage)
+            save.lang = "deu";
+        CardPlay play(save);
+        play.winFirstLevel();
+        play.sandbox.network.online = false;
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            play.tap("Reward");
+            ASSERT_EQ(play.screen(), "Action6");
+            play.tap("Action1");
+            play.walkIn();
+            EXPECT_TRUE(play.canTap("Reward") && play.canTap("Result"));
+            EXPECT_FALSE(play.canTap("HideInfo"));
+            if (knownLanguage) {
+                EXPECT_TRUE(play.tells("Victory!\nYour reward: 500 coins.\n\nIt's time to collect your reward!"));
+                EXPECT_TRUE(play.shows("Get rewarded\nfor viewing ads") && play.shows("Start again"));
+            }
+        }
+        EXPECT_EQ(play.saved().money, 0);
+
+        play.sandbox.network.online = true;
+        play.tap("Reward");
+        EXPECT_EQ(play.screen(), "Action1");
+        EXPECT_EQ(play.saved().money, 500);
+        play.walkIn();
+        EXPECT_TRUE(play.canTap("HideInfo") && play.canTap("ExitGame")) << "a fresh visit";
+        EXPECT_FALSE(play.tells("Your reward"));
+        play.tap("ExitGame");
+        EXPECT_EQ(play.saved().money, 500);
+    }
+}
+
+TEST(CardCoins, WithNoAdToShowArePaidOnceAfterTheWait) {
+    CardPlay play(saveAs(tovan, 6), false);
+    play.winFirstLevel();
+    play.tap("Reward");
+    ASSERT_EQ(play.screen(), "Action8");
+    play.player().wait(4.1);
+    play.tap("RewardAdRus");
+    EXPECT_EQ(play.screen(), "Action1");
+    EXPECT_EQ(play.saved().money, 500);
+    play.expectCleanSecondVisit();
+    EXPECT_EQ(play.saved().money, 500);
+}
+
+TEST_F(Cards, StartingAfreshGivesUpOwedCoins) {
+    winFirstLevel();
+    start("Result");
+    findPairs(8);
+    sandbox.network.online = false;
+    tap({"Reward", "Action1"});
+    walkIn();
+    EXPECT_TRUE(tells("Your reward: 1000 coins."));
+    start("Result");
+    EXPECT_TRUE(shows("29"));
+    findPairs(6);
+    EXPECT_TRUE(tells("Victory!\nYour reward: 500 coins.") && shows("Continue game"));
+    sandbox.network.online = true;
+    tap("Reward");
+    EXPECT_EQ(saved().money, 500);
+}
+
+TEST_F(Cards, OwedCoinsDoNotOutliveTheApp) {
     winFirstLevel();
     sandbox.network.online = false;
-    tap("Reward");
-    EXPECT_EQ(screen(), "Action6");
-    walkIn();
-    tap("ExitGame");
-    runOutOfTime();
-    EXPECT_EQ(game().memorial.loot, 500);
-    EXPECT_EQ(saved().money, 0);
+    tap({"Reward", "Action1"});
+    restart();
+    session().frame(60);
     expectCleanSecondVisit();
 }
 

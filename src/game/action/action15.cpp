@@ -47,6 +47,7 @@ constexpr Text startAgain{"Начать заново", "Start again", "Comece de
 
 void Action15::StartUp() {
     state_ = State::end;
+    afresh_ = false;
     for (const Slider& panel :
          {object_info, object_timer, object_result, object_level1, object_level2[0], object_level2[1]})
         park(panel);
@@ -74,6 +75,10 @@ void Action15::FrameUpdate(float frameTime) {
 
 void Action15::ShowInfo() {
     StartUp();
+    if (owes()) {
+        offerOwedCoins();
+        return;
+    }
     lock(button_info);
     slideIn(object_info, [this] { unlock(button_info); });
 }
@@ -90,6 +95,10 @@ void Action15::ExitGame() {
 }
 
 void Action15::Result() {
+    if (std::exchange(afresh_, false)) {
+        result = false;
+        loot = 0;
+    }
     if (result && level_ == lastLevel)
         return;
     lock(std::array{button_result, button_reward});
@@ -138,6 +147,17 @@ void Action15::endRun(bool won) {
     button_reward->unlock();
     slideIn(object_result, [this] { button_result->unlock(); });
     slideOut(object_timer);
+}
+
+// The player went to collect and could not (no network, say): the coins wait here, with both ways on.
+void Action15::offerOwedCoins() {
+    afresh_ = true;
+    script_.write(*text_message, lastVictory, loot);
+    script_.write(*text_result, startAgain);
+    button_result->setEnabled(true);
+    button_result->lock();
+    button_reward->unlock();
+    slideIn(object_result, [this] { button_result->unlock(); });
 }
 
 void Action15::RandomValue() {

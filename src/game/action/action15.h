@@ -49,6 +49,8 @@ public:
 
     /// Clears the table: level 0, a new deal, nothing moving. Unpaid coins stay.
     void StartUp();
+    /// Coins were won and are not paid yet; a later visit offers them first.
+    bool owes() const { return result && loot > 0; }
     void FrameUpdate(float frameTime);
 
     void ShowInfo();
@@ -73,6 +75,7 @@ private:
     void setLevel(std::size_t level);
     void beginRun();
     void endRun(bool won);
+    void offerOwedCoins();
 
     void slideIn(const Slider& panel, scene::Tweens::Handler arrived = {});
     void slideOut(const Slider& panel);
@@ -87,6 +90,8 @@ private:
     std::size_t level_ = 0;
     std::size_t point_ = 0;
     Countdown timer_;
+    /// The result panel offers the coins of an earlier visit: its button starts afresh and gives them up.
+    bool afresh_ = false;
     /// The first card of a turn, waiting face up for the second.
     std::optional<std::size_t> waiting_;
     std::array<bool, cardCount> faceUp_{};
