@@ -235,23 +235,26 @@ void Action15::slideLevelPanels() {
         slide(panel, 2);
 }
 
-// Panels fade as they slide, because a wide phone can see where the side ones are parked.
+// The cards' panels fade as they slide, because the side ones are parked on the wood beside the felt. The others
+// are parked above the screen and stay opaque, so that the board never shows through their text.
 
 void Action15::slideIn(const Slider& panel, scene::Tweens::Handler arrived) {
     panel.node->show();
-    tweens_.start(*panel.node, Property::opacity, 1, slideTime / 4, Ease::out);
+    if (panel.fades)
+        tweens_.start(*panel.node, Property::opacity, 1, slideTime / 4, Ease::out);
     tweens_.start(*panel.node, panel.axis, panel.shown, slideTime, Ease::out, std::move(arrived));
 }
 
 void Action15::slideOut(const Slider& panel) {
-    tweens_.start(*panel.node, Property::opacity, 0, slideTime, Ease::in);
+    if (panel.fades)
+        tweens_.start(*panel.node, Property::opacity, 0, slideTime, Ease::in);
     tweens_.start(*panel.node, panel.axis, panel.parked, slideTime, Ease::inOut, [node = panel.node] { node->hide(); });
 }
 
 void Action15::park(const Slider& panel) {
     tweens_.cancel(*panel.node);
     panel.node->set(panel.axis, panel.parked);
-    panel.node->set(Property::opacity, 0);
+    panel.node->set(Property::opacity, panel.fades ? 0 : 1);
     panel.node->hide();
 }
 

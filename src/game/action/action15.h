@@ -15,11 +15,13 @@ class Action15 {
 public:
     static constexpr std::size_t cardCount = 24;
 
-    /// A panel that slides along one axis between its place and a spot off the screen.
+    /// A panel that slides along one axis between its place and a spot off the board.
     struct Slider {
         scene::Property axis;
         float shown;
         float parked;
+        /// Also fades, for a panel whose parked place can be on the screen.
+        bool fades = false;
         scene::Node* node = nullptr;
     };
 
@@ -30,8 +32,8 @@ public:
     Slider object_timer{scene::Property::y, 280, 440};
     Slider object_result{scene::Property::y, 0, 640};
     /// Cards 12 to 15, and cards 16 to 23.
-    Slider object_level1{scene::Property::y, -250, -450};
-    std::array<Slider, 2> object_level2{{{scene::Property::x, -500, -750}, {scene::Property::x, 500, 750}}};
+    Slider object_level1{scene::Property::y, -250, -450, true};
+    std::array<Slider, 2> object_level2{{{scene::Property::x, -500, -750, true}, {scene::Property::x, 500, 750, true}}};
     scene::Label* text_timer = nullptr;
     scene::Label* text_message = nullptr;
     scene::Label* text_result = nullptr;
