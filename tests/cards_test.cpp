@@ -10,14 +10,19 @@ using testing::HasSubstr;
 constexpr double turnTime = 0.45;
 constexpr std::string_view back = "cards/back";
 
-class Cards : public testing::Test, public Play {
-protected:
-    Cards() : Play(saveAs(tovan, 6)) {
+class CardPlay : public Play {
+public:
+    explicit CardPlay(const Save& save = saveAs(tovan, 6), bool adsInStock = true) : Play(save, 1, adsInStock) {
         session().frame(60); // The ads cool down after a launch.
         walkIn();
     }
 
     void walkIn() {
+        if (!game().language()) { // Then no chapter tells anything, and only the mini-game's own operation leads in.
+            game().Action15();
+            player().settle();
+            return;
+        }
         game().Map0();
         player().settle();
         tap("Story2");
@@ -45,16 +50,21 @@ protected:
         return {turn(even), turn(otherEven)};
     }
 
-    void findPairs(std::size_t pairs) {
-        ASSERT_EQ(faceDown(), 2 * pairs);
-        // Each pair is an even card and an odd one, so the even cards can be learnt without a chance match.
+    /// Where the sticker of each even card is. Each pair is an even card and an odd one, so the even cards can be
+    /// learnt without a chance match.
+    std::map<std::string, std::size_t> learn(std::size_t pairs) {
+        EXPECT_EQ(faceDown(), 2 * pairs);
         std::map<std::string, std::size_t> seen;
         for (std::size_t card = 0; card < 2 * pairs; card += 4) {
             const auto [first, second] = mismatch(card, card + 2);
             seen[first] = card;
             seen[second] = card + 2;
         }
-        ASSERT_EQ(seen.size(), pairs);
+        EXPECT_EQ(seen.size(), pairs);
+        return seen;
+    }
+    void findPairs(std::size_t pairs) {
+        const auto seen = learn(pairs);
         for (std::size_t card = 1; card < 2 * pairs; card += 2)
             turn(seen.at(turn(card)));
         player().settle();
@@ -79,6 +89,8 @@ protected:
         EXPECT_TRUE(tells("Victory!\nYour reward: 500 coins."));
     }
 };
+
+class Cards : public testing::Test, public CardPlay {};
 
 TEST_F(Cards, ThreeLevelsPayFifteenHundredOnce) {
     winFirstLevel();
@@ -138,22 +150,109 @@ TEST_F(Cards, ARunIsLostOnceLessThanASecondIsLeft) {
     EXPECT_TRUE(tells("Defeat!"));
 }
 
+TEST_F(Cards, APairTurnedAsTheClockRunsOutLeavesTheRunLost) {
+    start("HideInfo");
+    const auto evens = learn(6);
+    for (std::size_t odd = 1; odd < 11; odd += 2)
+        turn(evens.at(turn(odd)));
+    const std::size_t last = evens.at(turn(11));
+    for (int frame = 0; !shows("1"); ++frame) {
+        ASSERT_LT(frame, 30 * 60) << "the clock never shows its last second";
+        player().wait(tools::frameTime);
+    }
+    player().wait(0.85); // The clock runs out a few frames after the tap, while the card still turns.
+    ASSERT_TRUE(player().tap(name(last)));
+    bool defeatShown = false;
+    for (int frame = 0; frame < 180; ++frame) {
+        player().wait(tools::frameTime);
+        defeatShown = defeatShown || tells("Defeat!");
+        ASSERT_FALSE(tells("Victory!")) << "frame " << frame;
+    }
+    EXPECT_TRUE(defeatShown);
+    EXPECT_EQ(sticker(last), sticker(11)) << "the late card did turn up";
+    EXPECT_TRUE(tells("Defeat!\nYour reward: 0 coins.") && shows("Start again") && shows("Leave"));
+    tap("Reward");
+    EXPECT_EQ(screen(), "Map0");
+    EXPECT_EQ(saved().money, 0);
+}
+
 TEST_F(Cards, LeavingFromTheRulesLeavesNothingBehind) {
     tap("ExitGame");
     EXPECT_EQ(screen(), "Map0");
     expectCleanSecondVisit();
 }
 
-TEST_F(Cards, CoinsThatCouldNotBeCollectedOutlastTheNextVisitsRules) {
+TEST(CardCoins, WaitOnTheResultPanelThroughFailedCollectionsAndArePaidOnce) {
+    for (const bool knownLanguage : {true, false}) {
+        SCOPED_TRACE(knownLanguage ? "in English" : "with an unknown language key");
+        Save save = saveAs(tovan, 6);
+        if (!knownLanguage)
+            save.lang = "deu";
+        CardPlay play(save);
+        play.winFirstLevel();
+        play.sandbox.network.online = false;
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            play.tap("Reward");
+            ASSERT_EQ(play.screen(), "Action6");
+            play.tap("Action1");
+            play.walkIn();
+            EXPECT_TRUE(play.canTap("Reward") && play.canTap("Result"));
+            EXPECT_FALSE(play.canTap("HideInfo"));
+            if (knownLanguage) {
+                EXPECT_TRUE(play.tells("Victory!\nYour reward: 500 coins.\n\nIt's time to collect your reward!"));
+                EXPECT_TRUE(play.shows("Get rewarded\nfor viewing ads") && play.shows("Start again"));
+            }
+        }
+        EXPECT_EQ(play.saved().money, 0);
+
+        play.sandbox.network.online = true;
+        play.tap("Reward");
+        EXPECT_EQ(play.screen(), "Action1");
+        EXPECT_EQ(play.saved().money, 500);
+        play.walkIn();
+        EXPECT_TRUE(play.canTap("HideInfo") && play.canTap("ExitGame")) << "a fresh visit";
+        EXPECT_FALSE(play.tells("Your reward"));
+        play.tap("ExitGame");
+        EXPECT_EQ(play.saved().money, 500);
+    }
+}
+
+TEST(CardCoins, WithNoAdToShowArePaidOnceAfterTheWait) {
+    CardPlay play(saveAs(tovan, 6), false);
+    play.winFirstLevel();
+    play.tap("Reward");
+    ASSERT_EQ(play.screen(), "Action8");
+    play.player().wait(4.1);
+    play.tap("RewardAdRus");
+    EXPECT_EQ(play.screen(), "Action1");
+    EXPECT_EQ(play.saved().money, 500);
+    play.expectCleanSecondVisit();
+    EXPECT_EQ(play.saved().money, 500);
+}
+
+TEST_F(Cards, StartingAfreshGivesUpOwedCoins) {
+    winFirstLevel();
+    start("Result");
+    findPairs(8);
+    sandbox.network.online = false;
+    tap({"Reward", "Action1"});
+    walkIn();
+    EXPECT_TRUE(tells("Your reward: 1000 coins."));
+    start("Result");
+    EXPECT_TRUE(shows("29"));
+    findPairs(6);
+    EXPECT_TRUE(tells("Victory!\nYour reward: 500 coins.") && shows("Continue game"));
+    sandbox.network.online = true;
+    tap("Reward");
+    EXPECT_EQ(saved().money, 500);
+}
+
+TEST_F(Cards, OwedCoinsDoNotOutliveTheApp) {
     winFirstLevel();
     sandbox.network.online = false;
-    tap("Reward");
-    EXPECT_EQ(screen(), "Action6");
-    walkIn();
-    tap("ExitGame");
-    runOutOfTime();
-    EXPECT_EQ(game().memorial.loot, 500);
-    EXPECT_EQ(saved().money, 0);
+    tap({"Reward", "Action1"});
+    restart();
+    session().frame(60);
     expectCleanSecondVisit();
 }
 

@@ -2,6 +2,7 @@
 
 #include "tools/player.h"
 
+#include <map>
 #include <stdexcept>
 
 namespace tools {
@@ -263,17 +264,36 @@ private:
     void cardGame() {
         open(&Game::Action15);
         tapAndShow("HideInfo", "_level0");
-        player_.wait(30);
+        winCards(6);
+        show("_victory");
+        tapAndShow("Result", "_level1");
+        player_.wait(40);
         show("_result");
-        for (int level = 0; level < 2; ++level) {
-            game_.memorial.result = true;
-            game_.memorial.Result();
-            player_.settle();
-        }
+        game_.memorial.result = true;
+        game_.memorial.Result();
+        player_.settle();
         tap("Click_item0");
         player_.settle();
         tap("Click_item9");
         showAfter(0.25, "_level2");
+        game_.memorial.loot = 1500; // Won, but the player could not collect.
+        open(&Game::Action15, "_owed");
+    }
+
+    /// Turns up the even cards, two to a turn, then each odd card and its partner: every pair is an even card and an
+    /// odd one.
+    void winCards(std::size_t pairs) {
+        const auto turn = [this](std::size_t card) {
+            tap("Click_item" + std::to_string(card));
+            player_.wait(0.45);
+            return game_.memorial.item.at(card)->sprite().name;
+        };
+        std::map<std::string, std::size_t> evens;
+        for (std::size_t card = 0; card < 2 * pairs; card += 2)
+            evens[turn(card)] = card;
+        for (std::size_t card = 1; card < 2 * pairs; card += 2)
+            turn(evens.at(turn(card)));
+        player_.settle();
     }
 
     Game& game_;

@@ -13,23 +13,47 @@ constexpr game::Text examTitle{"Экзамен: устройство КВЛ", "E
 constexpr game::Text examInstruction{"Назови каждую пронумерованную деталь.", "Name each numbered part.",
                                      "Diga o nome de cada peça numerada.", "Nombra cada pieza numerada."};
 
-constexpr Vec2 cardSize{112, 150};
-constexpr Vec2 cardPitch{122, 164};
-/// The two rows that every level uses lie about this height.
-constexpr float boardMiddle = 2;
+constexpr Vec2 cardSize{102, 138};
+constexpr float cardGap = 14;
+constexpr Vec2 cardPitch{cardSize.x + cardGap, cardSize.y + cardGap};
 
-void addCards(Node& parent, Action15& cards, std::size_t columns, std::size_t rows, float y) {
-    for (std::size_t row = 0; row < rows; ++row) {
-        for (std::size_t column = 0; column < columns; ++column) {
+/// The last level's board, 6 by 4 on the felt. The first level is the middle four columns of the top three rows; the
+/// second adds the fourth row, which rises from below the table; the third adds the outer columns from either side.
+constexpr std::size_t gridColumns = 6;
+constexpr std::size_t gridRows = 4;
+
+struct Cells {
+    std::size_t firstColumn, columns, firstRow, rows;
+};
+constexpr Cells firstLevel{1, 4, 0, 3};
+constexpr Cells bottomRow{1, 4, 3, 1};
+constexpr std::array<Cells, 2> sideColumns{{{0, 1, 0, 4}, {gridColumns - 1, 1, 0, 4}}};
+
+/// The timer stands on the wood to the left of the felt, so that the board can have the felt's whole height.
+constexpr float timerX = -520;
+
+Vec2 cell(std::size_t column, std::size_t row) {
+    return {(static_cast<float>(column) - static_cast<float>(gridColumns - 1) / 2) * cardPitch.x,
+            (static_cast<float>(gridRows - 1) / 2 - static_cast<float>(row)) * cardPitch.y};
+}
+
+/// The cards go where they lie on the board while their panel is in its shown place.
+void addCards(Node& parent, Vec2 shownAt, Action15& cards, Cells cells) {
+    for (std::size_t row = cells.firstRow; row < cells.firstRow + cells.rows; ++row) {
+        for (std::size_t column = cells.firstColumn; column < cells.firstColumn + cells.columns; ++column) {
             const std::size_t number = cards.item.size();
-            const Box box{(static_cast<float>(column) - static_cast<float>(columns - 1) / 2) * cardPitch.x,
-                          y - (static_cast<float>(row) - static_cast<float>(rows - 1) / 2) * cardPitch.y, cardSize.x,
-                          cardSize.y};
+            const Vec2 at = cell(column, row) - shownAt;
             cards.item.push_back(
-                &button(parent, box, theme::bareButton,
+                &button(parent, {at.x, at.y, cardSize.x, cardSize.y}, theme::bareButton,
                         {fmt::format("Click_item{}", number), [&cards, number] { cards.Click_item(number); }}));
         }
     }
+}
+
+void addCards(Node& parent, Action15::Slider& panel, Action15& cards, Cells cells) {
+    panel.node = &parent.add();
+    const Vec2 shownAt = panel.axis == Property::x ? Vec2{panel.shown, 0} : Vec2{0, panel.shown};
+    addCards(*panel.node, shownAt, cards, cells);
 }
 
 } // namespace
@@ -67,14 +91,11 @@ void buildCardGame(Stage& stage) {
     cards.sprite_fone = {"cards/back"};
     for (std::size_t value = 0; value < Action15::cardCount / 2; ++value)
         cards.sprite_item.push_back({fmt::format("cards/face{}", value)});
-    addCards(set.root, cards, 6, 2, boardMiddle);
-    cards.object_level1.node = &set.root.add();
-    addCards(*cards.object_level1.node, cards, 4, 1, 0);
-    for (Action15::Slider& side : cards.object_level2) {
-        side.node = &set.root.add();
-        addCards(*side.node, cards, 2, 2, boardMiddle);
-    }
-    cards.object_timer.node = &addTimer(set.root, {}, cards.text_timer);
+    addCards(set.root, {}, cards, firstLevel);
+    addCards(set.root, cards.object_level1, cards, bottomRow);
+    for (std::size_t side = 0; side < sideColumns.size(); ++side)
+        addCards(set.root, cards.object_level2.at(side), cards, sideColumns.at(side));
+    cards.object_timer.node = &addTimer(set.root, {timerX, 0}, cards.text_timer);
 
     Node& rules = panel(set.root, {0, 0, 780, 440});
     icon(rules, {-250, 66}, 180, "cards");
@@ -85,13 +106,14 @@ void buildCardGame(Stage& stage) {
     cards.object_info.node = &rules;
     cards.button_info = {start.button, exit.button};
 
-    Node& result = panel(set.root, {0, 0, 860, 460});
+    // As wide as the rules, so that both stay on the felt.
+    Node& result = panel(set.root, {0, 0, 780, 460});
     const TextButton again =
-        textButton(result, {-202, -146, 384, 104}, theme::inkButton, {"Result", event(cards, &Action15::Result)});
+        textButton(result, {-182, -146, 340, 104}, theme::inkButton, {"Result", event(cards, &Action15::Result)});
     const TextButton reward =
-        textButton(result, {202, -146, 384, 104}, theme::brassButton, {"Reward", event(cards, &Action15::Reward)});
+        textButton(result, {182, -146, 340, 104}, theme::brassButton, {"Reward", event(cards, &Action15::Reward)});
     cards.object_result.node = &result;
-    cards.text_message = &label(result, {0, 64, 760, 270}, theme::sized(theme::body, 34));
+    cards.text_message = &label(result, {0, 64, 700, 270}, theme::sized(theme::body, 34));
     cards.text_result = again.label;
     cards.button_result = again.button;
     cards.button_reward = ui.button_action[15] = reward.button;

@@ -47,6 +47,7 @@ constexpr Text startAgain{"Начать заново", "Start again", "Comece de
 
 void Action15::StartUp() {
     state_ = State::end;
+    afresh_ = false;
     for (const Slider& panel :
          {object_info, object_timer, object_result, object_level1, object_level2[0], object_level2[1]})
         park(panel);
@@ -74,6 +75,10 @@ void Action15::FrameUpdate(float frameTime) {
 
 void Action15::ShowInfo() {
     StartUp();
+    if (owes()) {
+        offerOwedCoins();
+        return;
+    }
     lock(button_info);
     slideIn(object_info, [this] { unlock(button_info); });
 }
@@ -90,6 +95,10 @@ void Action15::ExitGame() {
 }
 
 void Action15::Result() {
+    if (std::exchange(afresh_, false)) {
+        result = false;
+        loot = 0;
+    }
     if (result && level_ == lastLevel)
         return;
     lock(std::array{button_result, button_reward});
@@ -140,6 +149,17 @@ void Action15::endRun(bool won) {
     slideOut(object_timer);
 }
 
+// The player went to collect and could not (no network, say): the coins wait here, with both ways on.
+void Action15::offerOwedCoins() {
+    afresh_ = true;
+    script_.write(*text_message, lastVictory, loot);
+    script_.write(*text_result, startAgain);
+    button_result->setEnabled(true);
+    button_result->lock();
+    button_reward->unlock();
+    slideIn(object_result, [this] { button_result->unlock(); });
+}
+
 void Action15::RandomValue() {
     for (std::vector<std::size_t>* values : {&indexEven_, &indexOdd_}) {
         values->resize(levels.at(level_).pairs);
@@ -168,6 +188,8 @@ void Action15::Click_item(std::size_t card) {
 }
 
 void Action15::judge(std::size_t card) {
+    if (state_ != State::on)
+        return; // The clock ran out while the card turned: that run is over, and a late pair does not win it.
     const std::optional<std::size_t> first = std::exchange(waiting_, std::nullopt);
     if (!first) {
         waiting_ = card;
@@ -213,23 +235,26 @@ void Action15::slideLevelPanels() {
         slide(panel, 2);
 }
 
-// Panels fade as they slide, because a wide phone can see where the side ones are parked.
+// The cards' panels fade as they slide, because the side ones are parked on the wood beside the felt. The others
+// are parked above the screen and stay opaque, so that the board never shows through their text.
 
 void Action15::slideIn(const Slider& panel, scene::Tweens::Handler arrived) {
     panel.node->show();
-    tweens_.start(*panel.node, Property::opacity, 1, slideTime / 4, Ease::out);
+    if (panel.fades)
+        tweens_.start(*panel.node, Property::opacity, 1, slideTime / 4, Ease::out);
     tweens_.start(*panel.node, panel.axis, panel.shown, slideTime, Ease::out, std::move(arrived));
 }
 
 void Action15::slideOut(const Slider& panel) {
-    tweens_.start(*panel.node, Property::opacity, 0, slideTime, Ease::in);
+    if (panel.fades)
+        tweens_.start(*panel.node, Property::opacity, 0, slideTime, Ease::in);
     tweens_.start(*panel.node, panel.axis, panel.parked, slideTime, Ease::inOut, [node = panel.node] { node->hide(); });
 }
 
 void Action15::park(const Slider& panel) {
     tweens_.cancel(*panel.node);
     panel.node->set(panel.axis, panel.parked);
-    panel.node->set(Property::opacity, 0);
+    panel.node->set(Property::opacity, panel.fades ? 0 : 1);
     panel.node->hide();
 }
 

@@ -15,11 +15,13 @@ class Action15 {
 public:
     static constexpr std::size_t cardCount = 24;
 
-    /// A panel that slides along one axis between its place and a spot off the screen.
+    /// A panel that slides along one axis between its place and a spot off the board.
     struct Slider {
         scene::Property axis;
         float shown;
         float parked;
+        /// Also fades, for a panel whose parked place can be on the screen.
+        bool fades = false;
         scene::Node* node = nullptr;
     };
 
@@ -30,8 +32,8 @@ public:
     Slider object_timer{scene::Property::y, 280, 440};
     Slider object_result{scene::Property::y, 0, 640};
     /// Cards 12 to 15, and cards 16 to 23.
-    Slider object_level1{scene::Property::y, -250, -450};
-    std::array<Slider, 2> object_level2{{{scene::Property::x, -500, -750}, {scene::Property::x, 500, 750}}};
+    Slider object_level1{scene::Property::y, -250, -450, true};
+    std::array<Slider, 2> object_level2{{{scene::Property::x, -500, -750, true}, {scene::Property::x, 500, 750, true}}};
     scene::Label* text_timer = nullptr;
     scene::Label* text_message = nullptr;
     scene::Label* text_result = nullptr;
@@ -49,6 +51,8 @@ public:
 
     /// Clears the table: level 0, a new deal, nothing moving. Unpaid coins stay.
     void StartUp();
+    /// Coins were won and are not paid yet; a later visit offers them first.
+    bool owes() const { return result && loot > 0; }
     void FrameUpdate(float frameTime);
 
     void ShowInfo();
@@ -73,6 +77,7 @@ private:
     void setLevel(std::size_t level);
     void beginRun();
     void endRun(bool won);
+    void offerOwedCoins();
 
     void slideIn(const Slider& panel, scene::Tweens::Handler arrived = {});
     void slideOut(const Slider& panel);
@@ -87,6 +92,8 @@ private:
     std::size_t level_ = 0;
     std::size_t point_ = 0;
     Countdown timer_;
+    /// The result panel offers the coins of an earlier visit: its button starts afresh and gives them up.
+    bool afresh_ = false;
     /// The first card of a turn, waiting face up for the second.
     std::optional<std::size_t> waiting_;
     std::array<bool, cardCount> faceUp_{};
