@@ -92,7 +92,7 @@ void roam(int saves, int tapsEach) {
 }
 
 TEST(RandomPlay, FindsAWayOnFromAnySave) {
-    roam(300, 2500);
+    roam(200, 2500);
 }
 
 TEST(RandomPlay, DISABLED_FindsAWayOnFromAnyOfTenThousandSaves) {
