@@ -80,13 +80,13 @@ void buildOtherGames(Stage& stage) {
 
 void buildSupportNotice(Stage& stage) {
     const Set set = stage.addScreen(grid::action(5));
-    Node& sheet = addNotice(set, "title", {760, 360}, "support");
+    Node& sheet = addNotice(set, "title", {860, 360}, "support");
     const TextButton open =
         textButton(sheet, {56, -100, 440, 92}, theme::brassButton, stage.call("OpenSite", &Game::OpenSite));
     game::panel::Choice& choice = stage.game.action5;
     choice.left = &iconButton(sheet, {-234, -100}, "close", toHub(stage));
     choice.right = open.button;
-    stage.game.ui.text_action[5] = {&label(sheet, {0, 30, 660, 130}, theme::sized(theme::body, 34)), open.label};
+    stage.game.ui.text_action[5] = {&label(sheet, {0, 30, 780, 130}, theme::sized(theme::body, 34)), open.label};
     bracket(set.opening, choice, &game::panel::Choice::ButtonFalse, &game::panel::Choice::ButtonTrue);
 }
 
