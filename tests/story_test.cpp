@@ -512,6 +512,34 @@ TEST(Dialog, TheSpeakerSpeaksAndTheRestListen) {
     }
 }
 
+TEST(Dialog, AGrimLineShowsTheAnguishedFaceOfThoseWhoHaveOne) {
+    struct Row {
+        Who who;
+        int progress;
+        std::size_t chapter;
+        int step;
+        std::vector<std::string> portraits;
+    };
+    const Row rows[] = {
+        {selra, 7, 9, 0, {"cast/selra_anguished"}},
+        {pello, 10, 10, 0, {"cast/pello_anguished", "cast/marrek_listening"}},
+        {pello, 10, 10, 1, {"cast/pello_listening", "cast/marrek_speaking"}},
+        {selra, 6, 8, 0, {"cast/selra_anguished", "", "cast/pello_listening"}},
+        {selra, 6, 8, 12, {"cast/selra_speaking", "", "cast/pello_listening"}},
+        {tovan, 12, 8, 2, {"cast/tovan_listening", "", "cast/pello_speaking"}},
+        // The rest line is a grim one, and Marrek, who has no anguished face, says it with his own.
+        {bretta, 5, 13, 0, {"cast/bretta_anguished", "", ""}},
+        {marrek, 3, 13, 0, {"cast/marrek_speaking", "", ""}},
+    };
+    for (const Row& row : rows) {
+        Play play(saveAs(row.who, row.progress));
+        const std::string screen = fmt::format("Story{}", row.chapter);
+        enter(play, screen);
+        tapTimes(play, screen, row.step);
+        EXPECT_EQ(portraits(play, row.chapter), row.portraits) << screen << ", step " << row.step;
+    }
+}
+
 TEST(Dialog, HastyTapsLoseNoStepAndLeaveNobodyFadedOut) {
     Play play(saveAs(tovan, 4));
     for (int tap = 0; tap < 23; ++tap)

@@ -84,8 +84,9 @@ inline constexpr People citySquad{Who::tovan, Who::pello, Who::selra};
 inline constexpr People wallSquad{Who::bretta, Who::tamsk, Who::marrek};
 inline constexpr People headquartersSquad{Who::gorrik, Who::lisset, Who::hamrik};
 
-/// The elements of a sprite set. Only bretta has the two with the ham.
-enum class Pose { listening, speaking, listeningWithHam, speakingWithHam };
+/// The elements of a sprite set. Only bretta has the two with the ham. The anguished face, for a cry, grief, fear or
+/// exhaustion, is kept apart: those who have none speak with their ordinary face.
+enum class Pose { listening, speaking, listeningWithHam, speakingWithHam, anguished };
 
 /// The name under which the save file and the drawings know them: "tovan".
 std::string_view keyOf(Who who);

@@ -55,7 +55,13 @@ struct Refs {
 
     /// Each person's pictures, by `Pose`.
     ByWho<Sprites, portrayedCount> poses;
-    const scene::Sprite& sprite(Who who, Pose pose) const { return poses[who].at(static_cast<std::size_t>(pose)); }
+    /// The anguished face of those who have one; an empty sprite for the rest.
+    ByWho<scene::Sprite, portrayedCount> anguish;
+    const scene::Sprite& sprite(Who who, Pose pose) const {
+        if (pose == Pose::anguished)
+            return anguish[who].name.empty() ? sprite(who, Pose::speaking) : anguish[who];
+        return poses[who].at(static_cast<std::size_t>(pose));
+    }
 
     Labels text_money, text_energy, text_crystal;
 

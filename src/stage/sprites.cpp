@@ -21,6 +21,9 @@ void loadCast(game::Refs& ui) {
     }
     ui.poses[bretta].push_back(pose(bretta, "listening_ham", dimmed));
     ui.poses[bretta].push_back(pose(bretta, "speaking_ham"));
+    // The cadets who speak through the darkest hours of the city's fall.
+    for (const Who who : {pello, selra, bretta})
+        ui.anguish[who] = pose(who, "anguished");
     for (const Who who : game::characters)
         ui.sprite_character[who] = pose(who, "speaking");
 

@@ -15,21 +15,27 @@ constexpr Line tovanOnTheRoof[] = {
 };
 
 constexpr Line selraOnTheRoof[] = {
-    say(selra, {"Пелло, ты ранен?", "Pello, are you hurt?", "Pello, você está ferido?", "Pello, ¿estás herido?"}),
-    say(selra, {"Идти можешь?", "Can you walk?", "Consegue andar?", "¿Puedes caminar?"}),
-    say(pello, silence),
-    say(selra, {"Где Тован?", "Where is Tovan?", "Onde está o Tovan?", "¿Dónde está Tovan?"}),
-    say(pello, {"Он...", "He...", "Ele...", "Él..."}),
+    say(selra, {"Пелло, ты ранен?", "Pello, are you hurt?", "Pello, você está ferido?", "Pello, ¿estás herido?"})
+        .anguished(),
+    say(selra, {"Идти можешь?", "Can you walk?", "Consegue andar?", "¿Puedes caminar?"}).anguished(),
+    say(pello, silence).anguished(),
+    say(selra, {"Где Тован?", "Where is Tovan?", "Onde está o Tovan?", "¿Dónde está Tovan?"}).anguished(),
+    say(pello, {"Он...", "He...", "Ele...", "Él..."}).anguished(),
     say(pello, {"И зачем только я выжил...", "I just stayed alive for nothing...", "Eu sobrevivi à toa...",
-                "Sobreviví para nada..."}),
-    say(pello, {"Раз уж так вышло...", "If that happened...", "Se era para ser assim...", "Si tenía que ser así..."}),
+                "Sobreviví para nada..."})
+        .anguished(),
+    say(pello, {"Раз уж так вышло...", "If that happened...", "Se era para ser assim...", "Si tenía que ser así..."})
+        .anguished(),
     say(pello, {"Лучше бы я погиб вместе с ним!", "I wish I had died with him then!",
-                "Eu preferia ter morrido com ele!", "¡Ojalá hubiera muerto con él!"}),
-    say(selra, {"(Тован...)", "(Tovan...)", "(Tovan...)", "(Tovan...)"}),
-    say(pello, {"Прости, Сельра!", "Sorry Selra!", "Me perdoe, Selra!", "¡Perdóname, Selra!"}),
-    say(pello, {"Он погиб вместо меня!", "He died instead of me!", "Ele morreu no meu lugar!", "¡Murió en mi lugar!"}),
-    say(pello, {"Я ничего не смог сделать!", "I couldn't do anything!", "Eu não consegui fazer nada!",
-                "¡No pude hacer nada!"}),
+                "Eu preferia ter morrido com ele!", "¡Ojalá hubiera muerto con él!"})
+        .anguished(),
+    say(selra, {"(Тован...)", "(Tovan...)", "(Tovan...)", "(Tovan...)"}).anguished(),
+    say(pello, {"Прости, Сельра!", "Sorry Selra!", "Me perdoe, Selra!", "¡Perdóname, Selra!"}).anguished(),
+    say(pello, {"Он погиб вместо меня!", "He died instead of me!", "Ele morreu no meu lugar!", "¡Murió en mi lugar!"})
+        .anguished(),
+    say(pello,
+        {"Я ничего не смог сделать!", "I couldn't do anything!", "Eu não consegui fazer nada!", "¡No pude hacer nada!"})
+        .anguished(),
     say(selra, {"Пелло, успокойся.", "Pello, calm down.", "Pello, acalme-se.", "Pello, cálmate."}),
     say(selra, {"Сейчас не время давать волю чувствам.", "Now is not the time to give in to feelings.",
                 "Não é hora de se deixar levar pela emoção.", "No es momento de dejarse llevar por los sentimientos."}),
@@ -97,7 +103,7 @@ constexpr Line selraWon[] = {
     reward.plays("Story8_hide"),
 };
 
-constexpr Line selraLost[] = {say(selra, silence)};
+constexpr Line selraLost[] = {say(selra, silence).anguished()};
 
 constexpr Scene scenes[] = {
     {.who = {tovan},

@@ -7,10 +7,13 @@ namespace {
 
 constexpr Line grief[] = {
     say(selra, {"Я снова потеряла семью...", "I lost my family again...", "Perdi minha família outra vez...",
-                "Otra vez perdí a mi familia..."}),
-    say(selra, {"Снова та же боль.", "Again, the same pain.", "Outra vez, a mesma dor.", "Otra vez, el mismo dolor."}),
+                "Otra vez perdí a mi familia..."})
+        .anguished(),
+    say(selra, {"Снова та же боль.", "Again, the same pain.", "Outra vez, a mesma dor.", "Otra vez, el mismo dolor."})
+        .anguished(),
     say(selra, {"Снова начинать с нуля.", "Again, start from scratch.", "Outra vez, começar do zero.",
-                "Otra vez, empezar de cero."}),
+                "Otra vez, empezar de cero."})
+        .anguished(),
 };
 
 constexpr Scene scenes[] = {

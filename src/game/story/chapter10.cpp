@@ -7,7 +7,8 @@ namespace {
 
 constexpr Line supplySquad[] = {
     say(pello, {"Маррек! Что здесь происходит?", "Marrek! What's going on here?",
-                "Marrek! O que está acontecendo aqui?", "¡Marrek! ¿Qué está pasando aquí?"}),
+                "Marrek! O que está acontecendo aqui?", "¡Marrek! ¿Qué está pasando aquí?"})
+        .anguished(),
     say(marrek, {"Здесь люди из отряда снабжения.", "The men from the supply squad are here.",
                  "O pessoal do esquadrão de suprimentos está aqui.", "Aquí están los del escuadrón de suministros."}),
     say(marrek, {"Это всё из-за них. Они нас бросили!", "It's all their fault. They abandoned us!",
@@ -15,9 +16,11 @@ constexpr Line supplySquad[] = {
     say(marrek, {"Столько людей погибло зря по их вине!", "Because of them, so many people died in vain!",
                  "Por causa deles, tanta gente morreu em vão!", "¡Por su culpa murió tanta gente en vano!"}),
     say(pello, {"На базу снабжения проникли титаны.", "Vuveda have infiltrated the supply base.",
-                "Os titãs invadiram a base de suprimentos.", "Los titanes se metieron en la base de suministros."}),
+                "Os titãs invadiram a base de suprimentos.", "Los titanes se metieron en la base de suministros."})
+        .anguished(),
     say(pello, {"Снабженцы ничего не могли поделать...", "They couldn't do anything...",
-                "O esquadrão não pôde fazer nada...", "El escuadrón no podía hacer nada..."}),
+                "O esquadrão não pôde fazer nada...", "El escuadrón no podía hacer nada..."})
+        .anguished(),
     say(marrek, {"Они обязаны были сделать хоть что-нибудь!", "Their duty was to do at least something!",
                  "Era dever deles fazer alguma coisa!", "¡Su deber era hacer algo, lo que fuera!"}),
 };

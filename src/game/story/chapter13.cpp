@@ -14,8 +14,10 @@ constexpr Line huntWon[] = {
 
 constexpr Line brettaLost[] = {
     say(bretta, {"Титан сейчас сожрёт Маррека...", "The titan is about to devour Marrek...",
-                 "O titã vai devorar o Marrek...", "El titán está a punto de devorar a Marrek..."}),
-    say(bretta, {"Да что же это такое?!", "What the heck?!", "Mas que droga é essa?!", "¡¿Pero qué rayos?!"}),
+                 "O titã vai devorar o Marrek...", "El titán está a punto de devorar a Marrek..."})
+        .anguished(),
+    say(bretta, {"Да что же это такое?!", "What the heck?!", "Mas que droga é essa?!", "¡¿Pero qué rayos?!"})
+        .anguished(),
 };
 
 constexpr Line tamskLost[] = {

@@ -29,7 +29,8 @@ inline constexpr Line nothingHere[] = {
 inline constexpr Line needRest[] = {
     say(played,
         {"(Мне нужно отдохнуть перед боем с титанами.)", "(I need to rest before the fight with the titans.)",
-         "(Preciso descansar antes da luta com os titãs.)", "(Necesito descansar antes de la pelea con los titanes.)"}),
+         "(Preciso descansar antes da luta com os titãs.)", "(Necesito descansar antes de la pelea con los titanes.)"})
+        .anguished(),
 };
 
 /// Only tells the sum: the fight has paid it already.

@@ -24,6 +24,7 @@ struct Line {
     const char* feminineRussian = nullptr;
     bool tellsLoot = false;
     Who posed = Who::nobody;
+    bool grim = false;
     std::optional<Cast> cast{};
     std::span<const Text> answers{};
     const char* clip = nullptr;
@@ -45,6 +46,8 @@ struct Line {
     constexpr Line with(Cast people) const { return but(&Line::cast, people); }
     /// This person takes the speaking pose, though the words are not theirs.
     constexpr Line posing(Who who) const { return but(&Line::posed, who); }
+    /// The one in the speaking pose shows their anguished face: the line is a cry, grief, fear or exhaustion.
+    constexpr Line anguished() const { return but(&Line::grim, true); }
     /// The Russian wording when the played character is a woman.
     constexpr Line toHer(const char* russian) const { return but(&Line::feminineRussian, russian); }
     /// Writes these captions on the chapter's menu buttons.
