@@ -49,6 +49,11 @@ struct Arena {
     Champion champion{};
     Vec2 firstTarget{0, 60};
     bool hunt = false;
+    /// Where the verdict's emblem stands. A beaten titan falls away and leaves the middle free; a winning one stays,
+    /// and the emblem keeps off its head and off the champion's. A counter fight has one place for both, above its
+    /// score.
+    Vec2 won{0, 70};
+    Vec2 lost{-410, 130};
 };
 
 constexpr Arena arenas[] = {
@@ -57,7 +62,8 @@ constexpr Arena arenas[] = {
      .place = "forest",
      .opponent = {"titans/dummy", {-110, -370}, 700},
      .champion = {"figures/tovan"},
-     .firstTarget = {-380, 90}},
+     .firstTarget = {-380, 90},
+     .lost = {400, 130}},
     {.number = 1,
      .result = &Game::Fight1Result,
      .place = "open_field",
@@ -73,7 +79,8 @@ constexpr Arena arenas[] = {
      .place = "wall_top",
      .opponent = {"titans/grenmor", {-370, -800}, 1160, 1, true},
      .champion = {"figures/tovan", {140, -320}, 0.8F, -1},
-     .firstTarget = {-420, 150}},
+     .firstTarget = {-420, 150},
+     .lost = {400, 130}},
     {.number = 4,
      .result = &Game::Fight4Result,
      .place = "street",
@@ -88,7 +95,9 @@ constexpr Arena arenas[] = {
     {.number = 7,
      .result = &Game::Fight7Result,
      .place = "wall_outside",
-     .champion = {"titans/grenmor", {-290, -320}, 0.76F, 1, films::pose::kick}},
+     .champion = {"titans/grenmor", {-290, -320}, 0.76F, 1, films::pose::kick},
+     .won = {300, 110},
+     .lost = {300, 110}},
     {.number = 8,
      .result = &Game::Fight8Result,
      .place = "roofs",
@@ -98,12 +107,14 @@ constexpr Arena arenas[] = {
      .result = &Game::Fight9Result,
      .place = "square",
      .opponent = {"titans/city1", {380, -340}, 660},
-     .champion = {"titans/brul", {-420, -330}, 0.76F, 1, films::pose::swipe}},
+     .champion = {"titans/brul", {-420, -330}, 0.76F, 1, films::pose::swipe},
+     .lost = {0, 70}},
     {.number = 10,
      .result = &Game::Fight10Result,
      .place = "headquarters_hall",
      .opponent = {"titans/headquarters", {440, -340}, 660},
-     .champion = {"titans/brul", {-460, -330}, 0.76F, 1, films::pose::swipe}},
+     .champion = {"titans/brul", {-460, -330}, 0.76F, 1, films::pose::swipe},
+     .lost = {0, 70}},
     {.number = 11,
      .result = &Game::Fight11Result,
      .place = "forest",
@@ -113,7 +124,8 @@ constexpr Arena arenas[] = {
      .result = &Game::Fight12Result,
      .place = "breach",
      .opponent = {"titans/wall", {-80, -420}, 860},
-     .hunt = true},
+     .hunt = true,
+     .lost = {410, 130}},
     {.number = 13,
      .result = &Game::Fight13Result,
      .place = "training_field",
@@ -148,26 +160,32 @@ void addChampion(Node& root, const Champion& champion, Clip& blow) {
         .move(striking, Property::x, {{0, 60}, {strikeTime, 170}});
 }
 
-void addVerdict(Stage& stage, const Set& set, Script_fight& fight, Node& loser) {
+void addVerdict(Stage& stage, const Set& set, const Arena& arena, Script_fight& fight, Node& loser) {
+    const auto at = [](Vec2 middle, Vec2 size) { return Box{middle.x, middle.y, size.x, size.y}; };
+    constexpr Vec2 emblem{432, 360};
+    constexpr Vec2 pool{760, 620};
     Node& gloom = set.root.add<scene::Fill>(wholeScreen, theme::ink);
-    Node& victory = picture(set.root, {0, 70, 432, 360}, "fights/victory");
-    Node& defeat = picture(set.root, {0, 70, 640, 640}, "fx/glow");
-    picture(defeat, {0, 0, 432, 360}, "fights/defeat");
+    // A pool of ink under each emblem, so that it reads clearly over whatever part of the arena is behind it.
+    Node& wonPool = picture(set.root, at(arena.won, pool), "fights/shade");
+    Node& victory = picture(set.root, at(arena.won, emblem), "fights/victory");
+    Node& lostPool = picture(set.root, at(arena.lost, pool), "fights/shade");
+    Node& defeat = picture(set.root, at(arena.lost, emblem), "fights/defeat");
     scene::Animator& verdict = stage.scene.addAnimator();
-    restore(verdict.define("open", 0)
-                .hold(gloom, Property::opacity, 0)
-                .hold(victory, Property::opacity, 0)
-                .hold(defeat, Property::opacity, 0)
-                .hold(loser, Property::rotation, 0),
-            loser);
+    Clip& open = verdict.define("open", 0).hold(gloom, Property::opacity, 0);
+    for (Node* shown : {&wonPool, &victory, &lostPool, &defeat})
+        open.hold(*shown, Property::opacity, 0);
+    restore(open.hold(loser, Property::rotation, 0), loser);
     leave(verdict.define("win", verdictTime)
               .move(gloom, Property::opacity, 0, 0.2F)
+              .move(wonPool, Property::opacity, 0, 0.6F)
               .move(victory, Property::opacity, 0, 1)
               .move(victory, Property::scale, 0.3F, 1, Ease::overshoot)
               .move(loser, Property::rotation, 0, -14, Ease::in),
           loser, {40, -160});
+    // The winner stays in the arena, dimmed only a little, so that it is still plain who won.
     verdict.define("lose", verdictTime)
-        .move(gloom, Property::opacity, 0, 0.62F)
+        .move(gloom, Property::opacity, 0, 0.35F)
+        .move(lostPool, Property::opacity, 0, 1)
         .move(defeat, Property::opacity, 0, 1)
         .move(defeat, Property::scale, 1.5F, 1);
     set.opening.atStart([&verdict] { verdict.play("open"); });
@@ -194,7 +212,7 @@ Ring addArena(Stage& stage, const Arena& arena) {
         place.add<Image>(wholeScreen, scene::Sprite{whole.name + "#near", whole.tint});
     if (arena.champion.drawing)
         addChampion(place, arena.champion, blow);
-    addVerdict(stage, set, fight, standing);
+    addVerdict(stage, set, arena, fight, standing);
 
     Node& slash = picture(set.root, {0, 0, 340, 340}, "fights/slash");
     slash.set(Property::opacity, 0);
@@ -302,7 +320,7 @@ void addCounterFight(Stage& stage, const Arena& arena, CounterFight& fight) {
             .push_back(&label(pad, discFace(padSize), theme::sized(theme::overPicture, 30)));
         Node& tally = set.root.add<Image>({places[index], tallyY, 170, 62}, sliced("ui/pill"));
         fight.counters.push_back({&pad, &label(tally, {0, 0, 150, 56}, theme::sized(theme::onInk, 42))});
-        // The score stays up with the verdict, in the place of the buttons, below the verdict's picture.
+        // The score stays up with the verdict, where the buttons were, clear of the verdict's picture.
         restore(set.opening, tally);
         set.clip("_2").move(tally, Property::y, tallyY, padY, Ease::inOut);
     }
