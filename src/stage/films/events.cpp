@@ -151,13 +151,15 @@ Shot afterSelraWinSquare() {
 }
 
 Shot afterPelloHead2() {
-    return {.place = "places/headquarters_hall",
-            .camera = {{.y = 60, .zoom = 1.3F}},
-            .actors = {standing("titans/headquarters", {110, -170}, 0.46F, left, {{0, pose::stagger}}, {}, Layer::far),
-                       standing("titans/brul", {-130, -160}, 0.52F, right, {{0, pose::thrust}}, {}, Layer::far),
-                       prop("fx/burst", {95, 150}, 0.22F, 1, Layer::far),
-                       bust("cast/selra_listening", 520, left, 0.95F), bust("cast/pello_listening", 345, left, 0.88F),
-                       bust("cast/tamsk_speaking", -440, right)}};
+    // The giants fight out in the city, beyond the roofs, and are seen through the broken window of the hall: the
+    // sky layer keeps them behind the houses and the tracery, and the haze of the dusk tells how far off they are.
+    return {
+        .place = "places/headquarters_hall",
+        .camera = {{.y = 60, .zoom = 1.3F}},
+        .actors = {standing("titans/headquarters", {105, -85}, 0.42F, left, {{0, pose::stagger}}, cityHaze, Layer::sky),
+                   standing("titans/brul", {-95, -80}, 0.45F, right, {{0, pose::thrust}}, cityHaze, Layer::sky),
+                   prop("fx/burst", {75, 215}, 0.2F, 0.9F, Layer::sky), bust("cast/selra_listening", 520, left, 0.95F),
+                   bust("cast/pello_listening", 345, left, 0.88F), bust("cast/tamsk_speaking", -440, right)}};
 }
 
 Shot afterMarrekWall() {
