@@ -151,13 +151,15 @@ Shot afterSelraWinSquare() {
 }
 
 Shot afterPelloHead2() {
-    return {.place = "places/headquarters_hall",
-            .camera = {{.y = 60, .zoom = 1.3F}},
-            .actors = {standing("titans/headquarters", {110, -170}, 0.46F, left, {{0, pose::stagger}}, {}, Layer::far),
-                       standing("titans/brul", {-130, -160}, 0.52F, right, {{0, pose::thrust}}, {}, Layer::far),
-                       prop("fx/burst", {95, 150}, 0.22F, 1, Layer::far),
-                       bust("cast/selra_listening", 520, left, 0.95F), bust("cast/pello_listening", 345, left, 0.88F),
-                       bust("cast/tamsk_speaking", -440, right)}};
+    // The giants fight out in the city, beyond the roofs, and are seen through the broken window of the hall: the
+    // sky layer keeps them behind the houses and the tracery, and the haze of the dusk tells how far off they are.
+    return {
+        .place = "places/headquarters_hall",
+        .camera = {{.y = 60, .zoom = 1.3F}},
+        .actors = {standing("titans/headquarters", {105, -85}, 0.42F, left, {{0, pose::stagger}}, cityHaze, Layer::sky),
+                   standing("titans/brul", {-95, -80}, 0.45F, right, {{0, pose::thrust}}, cityHaze, Layer::sky),
+                   prop("fx/burst", {75, 215}, 0.2F, 0.9F, Layer::sky), bust("cast/selra_listening", 520, left, 0.95F),
+                   bust("cast/pello_listening", 345, left, 0.88F), bust("cast/tamsk_speaking", -440, right)}};
 }
 
 Shot afterMarrekWall() {
@@ -172,11 +174,14 @@ Shot afterMarrekWall() {
 }
 
 Shot afterLissetHead() {
+    // A giant of the siege looms over the keep behind the cadets, paled by the smoky air between.
+    constexpr Outfit beyondTheWalls{.tint = {0xc9a23c, 0.4F}};
+    constexpr Pose pounding{24, 0, {-55, -10}, {112, 116}, {-30, -28}, {36, 0}};
     return {.place = "places/headquarters",
-            .actors = {standing("titans/headquarters", {20, -170}, 0.36F, left, {{0, pose::lumber}}),
-                       bust("cast/lisset_listening", -530, right, 0.88F),
-                       bust("cast/hamrik_listening", 530, left, 0.88F), bust("cast/gorrik_speaking", -310, right),
-                       bust("cast/marrek_speaking", 310, left, 0.97F)}};
+            .actors = {standing("titans/city1", {330, -265}, 0.8F, left, {{0, pounding}}, beyondTheWalls, Layer::far),
+                       bust("cast/lisset_listening", -570, right, 0.86F),
+                       bust("cast/hamrik_listening", 580, left, 0.86F), bust("cast/gorrik_speaking", -385, right),
+                       bust("cast/marrek_speaking", 385, left, 0.95F)}};
 }
 
 /// By the event's number.

@@ -11,6 +11,8 @@ inline constexpr Outfit armed{.blade = true};
 /// Tovan beaten senseless, and Pello in despair over him.
 inline constexpr Outfit knockedOut{.head = "figures/tovan_hurt"};
 inline constexpr Outfit stricken{.head = "figures/pello_anguished"};
+/// The dusk air between the headquarters hall and a giant out in the city, seen through the hall's window.
+inline constexpr Outfit cityHaze{.tint = {0xe88a6c, 0.35F}};
 
 /// Somebody who stays where they are.
 Actor standing(std::string_view drawing, Vec2 feet, float scale, float facing, std::vector<Act> acts = {},

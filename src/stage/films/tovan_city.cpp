@@ -496,19 +496,22 @@ Film pelloHead2() {
         .flashes = {{.time = 1.1F, .length = 0.2F}},
     };
 
+    // From inside the hall: the giants fight beyond the roofs of the city, behind the window's tracery.
     const Shot watching{
         .place = "places/headquarters_hall",
         .length = 2.8F,
         .camera = {{.x = 0, .y = -20, .zoom = 1.2F}, {.time = 2.8F, .x = 0, .y = 10, .zoom = 1.5F}},
         .actors = {{.drawing = "titans/headquarters",
-                    .layer = Layer::far,
-                    .keys = {{.x = 120, .y = -190, .scale = 0.44F, .facing = -1},
-                             {.time = 1.4F, .x = 110},
-                             {.time = 2, .x = 170, .ease = Ease::out}},
+                    .layer = Layer::sky,
+                    .outfit = cityHaze,
+                    .keys = {{.x = 130, .y = -85, .scale = 0.37F, .facing = -1},
+                             {.time = 1.4F, .x = 120},
+                             {.time = 2, .x = 175, .ease = Ease::out}},
                     .acts = {{0, pose::ready}, {1.4F, pose::stagger, 0.1F}, {1.8F, pose::lie, 0.5F}}},
                    {.drawing = "titans/brul",
-                    .layer = Layer::far,
-                    .keys = {{.x = -150, .y = -190, .scale = 0.45F}},
+                    .layer = Layer::sky,
+                    .outfit = cityHaze,
+                    .keys = {{.x = -75, .y = -80, .scale = 0.39F}},
                     .acts = {{0, pose::ready}, {0.7F, pose::rearBack, 0.4F}, {1.28F, punch, 0.12F}}},
                    {.drawing = "figures/cadet",
                     .keys = {{.x = 250, .y = ground, .scale = 0.85F, .facing = -1}},
@@ -516,7 +519,13 @@ Film pelloHead2() {
                    {.drawing = "figures/pello",
                     .keys = {{.x = -270, .y = ground, .scale = 0.85F}},
                     .acts = {{0, pose::lookUp}, {1.5F, pose::point}}}},
-        .emitters = {burst(fx::sparks, {60, 150}, 1.4F, 0.5F)},
+        .emitters = {{.particle = fx::sparks,
+                      .layer = Layer::sky,
+                      .at = {70, 180},
+                      .area = {60, 20},
+                      .scale = 0.4F,
+                      .from = 1.4F,
+                      .burst = true}},
         .shakes = {{.time = 1.4F, .strength = 8}},
     };
 
