@@ -480,15 +480,30 @@ TEST(Gates, Events) {
 
 // The dialog machine.
 
+/// Who stands in each portrait slot of a chapter at one of its steps.
+struct Staging {
+    Who who;
+    int progress;
+    std::size_t chapter;
+    int step;
+    std::vector<std::string> portraits;
+};
+
+void expectStaging(
+    std::span<const Staging> rows, const std::function<void(Save&)>& prepare = [](Save&) {}) {
+    for (const Staging& row : rows) {
+        Save save = saveAs(row.who, row.progress);
+        prepare(save);
+        Play play(save);
+        const std::string screen = fmt::format("Story{}", row.chapter);
+        enter(play, screen);
+        tapTimes(play, screen, row.step);
+        EXPECT_EQ(portraits(play, row.chapter), row.portraits) << screen << ", step " << row.step;
+    }
+}
+
 TEST(Dialog, TheSpeakerSpeaksAndTheRestListen) {
-    struct Row {
-        Who who;
-        int progress;
-        std::size_t chapter;
-        int step;
-        std::vector<std::string> portraits;
-    };
-    const Row rows[] = {
+    const Staging rows[] = {
         {tovan, 0, 0, 0, {"cast/tovan_listening", "", "cast/instructor_speaking"}},
         {tovan, 0, 0, 2, {"cast/tovan_speaking", "", "cast/instructor_listening"}},
         {lisset, 1, 0, 2, {"cast/lisset_speaking", "", "cast/instructor_listening"}},
@@ -501,26 +516,11 @@ TEST(Dialog, TheSpeakerSpeaksAndTheRestListen) {
         {tovan, 9, 7, 10, {"cast/tovan_listening", "cast/selra_speaking", "cast/guard2_listening"}},
         {tovan, 9, 7, 11, {"cast/tovan_speaking", "cast/selra_listening", ""}},
     };
-    for (const Row& row : rows) {
-        Save save = saveAs(row.who, row.progress);
-        save.quest[bretta] = 4;
-        Play play(save);
-        const std::string screen = fmt::format("Story{}", row.chapter);
-        enter(play, screen);
-        tapTimes(play, screen, row.step);
-        EXPECT_EQ(portraits(play, row.chapter), row.portraits) << screen << ", step " << row.step;
-    }
+    expectStaging(rows, [](Save& save) { save.quest[bretta] = 4; });
 }
 
 TEST(Dialog, AGrimLineShowsTheAnguishedFaceOfThoseWhoHaveOne) {
-    struct Row {
-        Who who;
-        int progress;
-        std::size_t chapter;
-        int step;
-        std::vector<std::string> portraits;
-    };
-    const Row rows[] = {
+    const Staging rows[] = {
         {selra, 7, 9, 0, {"cast/selra_anguished"}},
         {pello, 10, 10, 0, {"cast/pello_anguished", "cast/marrek_listening"}},
         {pello, 10, 10, 1, {"cast/pello_listening", "cast/marrek_speaking"}},
@@ -531,13 +531,7 @@ TEST(Dialog, AGrimLineShowsTheAnguishedFaceOfThoseWhoHaveOne) {
         {bretta, 5, 13, 0, {"cast/bretta_anguished", "", ""}},
         {marrek, 3, 13, 0, {"cast/marrek_speaking", "", ""}},
     };
-    for (const Row& row : rows) {
-        Play play(saveAs(row.who, row.progress));
-        const std::string screen = fmt::format("Story{}", row.chapter);
-        enter(play, screen);
-        tapTimes(play, screen, row.step);
-        EXPECT_EQ(portraits(play, row.chapter), row.portraits) << screen << ", step " << row.step;
-    }
+    expectStaging(rows);
 }
 
 TEST(Dialog, HastyTapsLoseNoStepAndLeaveNobodyFadedOut) {
