@@ -117,8 +117,7 @@ Film marrekWall() {
 }
 
 Film lissetHead() {
-    constexpr Pose punch{24, 0, {-55, -10}, {112, 116}, {-30, -28}, {36, 0}};
-    constexpr Cycle pound{1.2F, pose::rearBack, punch};
+    constexpr Cycle pound{1.2F, pose::rearBack, pose::punch};
 
     const auto flier = [](std::string_view drawing, float x, float y, float scale) {
         return Actor{.drawing = drawing,
@@ -158,14 +157,14 @@ Film lissetHead() {
         .actors = {{.drawing = "titans/headquarters",
                     .keys = {{.x = -380, .y = -230, .scale = 0.54F}},
                     .acts = {{0, pose::rearBack},
-                             {0.65F, punch, 0.15F},
+                             {0.65F, pose::punch, 0.15F},
                              {1.3F, pose::rearBack, 0.7F},
-                             {2.35F, punch, 0.15F}}},
+                             {2.35F, pose::punch, 0.15F}}},
                    {.drawing = "titans/city1",
                     .keys = {{.x = 480, .y = -240, .scale = 0.56F, .facing = -1}, {.time = 1.1F, .x = 370}},
                     .acts = {{0, pose::lumber},
                              {0.9F, pose::rearBack, 0.4F},
-                             {1.45F, punch, 0.15F},
+                             {1.45F, pose::punch, 0.15F},
                              {2.3F, pose::roar, 0.4F}}}},
         .emitters = {burst(fx::rubble, {-70, 130}, 0.8F, 0.8F), burst(fx::rubble, {70, 130}, 1.6F, 0.8F),
                      burst(fx::dust, {-50, 120}, 0.8F, 0.4F), burst(fx::dust, {50, 120}, 1.6F, 0.4F),

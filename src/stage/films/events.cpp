@@ -176,12 +176,11 @@ Shot afterMarrekWall() {
 Shot afterLissetHead() {
     // A giant of the siege looms over the keep behind the cadets, paled by the smoky air between.
     constexpr Outfit beyondTheWalls{.tint = {0xc9a23c, 0.4F}};
-    constexpr Pose pounding{24, 0, {-55, -10}, {112, 116}, {-30, -28}, {36, 0}};
-    return {.place = "places/headquarters",
-            .actors = {standing("titans/city1", {330, -265}, 0.8F, left, {{0, pounding}}, beyondTheWalls, Layer::far),
-                       bust("cast/lisset_listening", -570, right, 0.86F),
-                       bust("cast/hamrik_listening", 580, left, 0.86F), bust("cast/gorrik_speaking", -385, right),
-                       bust("cast/marrek_speaking", 385, left, 0.95F)}};
+    return {
+        .place = "places/headquarters",
+        .actors = {standing("titans/city1", {330, -265}, 0.8F, left, {{0, pose::punch}}, beyondTheWalls, Layer::far),
+                   bust("cast/lisset_listening", -570, right, 0.86F), bust("cast/hamrik_listening", 580, left, 0.86F),
+                   bust("cast/gorrik_speaking", -385, right), bust("cast/marrek_speaking", 385, left, 0.95F)}};
 }
 
 /// By the event's number.

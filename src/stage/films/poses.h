@@ -90,6 +90,8 @@ inline constexpr Pose reachDown{ 42, -26, { -15,  15}, {  48,  58}, {   4, -34},
 inline constexpr Pose lift     { -4,  10, { -16,   6}, {  72, 138}, { -10,  -4}, {  14,   0}};
 inline constexpr Pose rearBack {-14,   0, { -95, -150}, { 45,  85}, { -16, -10}, {  22,   4}};
 inline constexpr Pose swipe    { 26,  -6, {  84, 102}, { -38,  -5}, { -30, -28}, {  36,   0}};
+/// A titan's blow at the height of another's head.
+inline constexpr Pose punch    { 24,   0, { -55, -10}, { 112, 116}, { -30, -28}, {  36,   0}};
 inline constexpr Pose backSwing{ 16, -12, {  30,  60}, { -22,   0}, { -42, -88}, {  10,  -4}};
 inline constexpr Pose kick     {-18, -10, { -62, -35}, {  55,  90}, {  74,  82}, {  -8,  -6}};
 inline constexpr Pose stagger  {-24,  26, { -58, -25}, {  72, 118}, { -14, -38}, {  32,  12}};
