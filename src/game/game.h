@@ -273,6 +273,8 @@ private:
     // story/dialog.cpp
     void tell(ScreenId screen);
     static const Script& scriptOf(ScreenId screen);
+    /// The line of the scene that the step counter points at.
+    std::size_t stepIn(const Scene& scene) const;
     void clearPortraits(ScreenId screen);
     void perform(ScreenId screen, const Scene& scene, std::size_t step);
     void conclude(const Scene& scene);

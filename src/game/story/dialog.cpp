@@ -46,7 +46,7 @@ void Game::tell(ScreenId screen) {
         goOn(scene->then);
         return;
     }
-    const auto step = static_cast<std::size_t>(next - scene->from);
+    const std::size_t step = stepIn(*scene);
     if (step < scene->lines.size())
         perform(screen, *scene, step);
     else
@@ -58,8 +58,13 @@ const Scene* Game::answering(ScreenId screen) const {
     if (!scene || scene->lines.empty())
         return scene;
     // A step counter before the scene or past its end, or a last line with nothing after it, has no step to show.
-    const auto step = static_cast<std::size_t>(next - scene->from);
+    const std::size_t step = stepIn(*scene);
     return step < scene->lines.size() || (step == scene->lines.size() && scene->then) ? scene : nullptr;
+}
+
+std::size_t Game::stepIn(const Scene& scene) const {
+    // One before the scene's first line wraps round to past its end.
+    return static_cast<std::size_t>(next - scene.from);
 }
 
 bool Game::answers(Operation call) const {
