@@ -278,6 +278,10 @@ private:
         showAfter(0.25, "_level2");
         game_.memorial.loot = 1500; // Won, but the player could not collect.
         open(&Game::Action15, "_owed");
+        // The coins were a picture's prop: the table is left as a player who took them would find it.
+        game_.memorial.result = false;
+        game_.memorial.loot = 0;
+        game_.memorial.StartUp();
     }
 
     /// Turns up the even cards, two to a turn, then each odd card and its partner: every pair is an even card and an

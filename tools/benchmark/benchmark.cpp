@@ -1,4 +1,5 @@
-// Measures the game beside a bare Qt Quick window, in one run and with the same renderer.
+// Measures the game beside a bare Qt Quick window, in one run and with the same renderer. With --brief it only
+// shows that every trial runs and yields its figures.
 #include "tools/benchmark/probe.h"
 #include "tools/sandbox.h"
 
@@ -13,34 +14,42 @@ namespace {
 
 using Findings = std::map<std::string, double>;
 
+double findingOf(const Findings& findings, const std::string& name) {
+    const auto found = findings.find(name);
+    if (found == findings.end())
+        throw std::runtime_error("no figure for " + name);
+    return found->second;
+}
+
 Findings run(const QString& program, const QStringList& arguments = {}) {
     QProcess process;
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     const double launchedAt = probe::nowInMilliseconds();
     process.start(QCoreApplication::applicationDirPath() + "/" + program, arguments);
-    if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit)
-        throw std::runtime_error(program.toStdString() + " failed");
+    if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        throw std::runtime_error((program + " " + arguments.join(" ")).trimmed().toStdString() + " failed");
     Findings findings;
     std::istringstream lines(process.readAllStandardOutput().toStdString());
     for (std::string name; lines >> name;)
         lines >> findings[name];
-    findings["launch_ms"] = findings.at("first_picture_at") - launchedAt;
+    findings["launch_ms"] = findingOf(findings, "first_picture_at") - launchedAt;
     return findings;
 }
 
 double median(std::vector<Findings> runs, const std::string& name) {
-    std::ranges::sort(runs, {}, [&](const Findings& findings) { return findings.at(name); });
-    return runs.at(runs.size() / 2).at(name);
+    std::ranges::sort(runs, {}, [&](const Findings& findings) { return findingOf(findings, name); });
+    return findingOf(runs.at(runs.size() / 2), name);
 }
 
-void compareWindows() {
+/// Briefly, each program runs once and the game plays each trial with few samples.
+void compareWindows(bool brief) {
     std::vector<Findings> bare;
     std::vector<Findings> game;
-    for (int turn = 0; turn < 7; ++turn) {
+    for (int turn = 0; turn < (brief ? 1 : 7); ++turn) {
         bare.push_back(run("bare_window"));
         game.push_back(run("game_window"));
     }
-    const Findings played = run("game_window", {"play"});
+    const Findings played = run("game_window", {brief ? "brief" : "play"});
 
     const auto ratio = [&](std::string_view what, double measured, const std::string& name, double target) {
         const double yardstick = median(bare, name);
@@ -48,12 +57,12 @@ void compareWindows() {
                    measured, yardstick);
     };
     const auto figure = [&](std::string_view what, const std::string& name, double target) {
-        fmt::print("{:<44}{:8.2f}    (at most {})\n", what, played.at(name), target);
+        fmt::print("{:<44}{:8.2f}    (at most {})\n", what, findingOf(played, name), target);
     };
     ratio("launch to first picture, ms", median(game, "launch_ms"), "launch_ms", 1.25);
     ratio("peak memory on the hub, MB", median(game, "peak_mb"), "peak_mb", 1.2);
-    ratio("peak memory after everything, MB", played.at("peak_mb_round1"), "peak_mb", 1.5);
-    ratio("peak memory after everything twice, MB", played.at("peak_mb_round2"), "peak_mb", 1.5);
+    ratio("peak memory after everything, MB", findingOf(played, "peak_mb_round1"), "peak_mb", 1.5);
+    ratio("peak memory after everything twice, MB", findingOf(played, "peak_mb_round2"), "peak_mb", 1.5);
     figure("still screen, frames drawn", "still_frames", 0);
     figure("still screen, % of a core", "still_cpu_percent", 2);
     figure("frames from a tap to its picture", "frames_from_tap_to_picture", 1);
@@ -62,8 +71,8 @@ void compareWindows() {
     figure("fight, ms in 99 % of frames", "fight_ms_p99", 8);
     figure("card turns, ms in 99 % of frames", "cards_ms_p99", 8);
     figure("cutscenes, ms in 99 % of frames", "cutscene_ms_p99", 8);
-    fmt::print("drawing a backdrop at 1280 x 720: median {:.0f} ms, worst {:.0f} ms\n", played.at("backdrop_ms_median"),
-               played.at("backdrop_ms_worst"));
+    fmt::print("drawing a backdrop at 1280 x 720: median {:.0f} ms, worst {:.0f} ms\n",
+               findingOf(played, "backdrop_ms_median"), findingOf(played, "backdrop_ms_worst"));
 }
 
 std::size_t& allocations() {
@@ -101,11 +110,14 @@ void* operator new(std::size_t size) { // NOLINT(misc-new-delete-overloads)
 
 int main(int argc, char** argv) try {
     const QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RegisterBenchmark("a still frame", stillFrame);
-    benchmark::RegisterBenchmark("building the whole scene", buildScene)->Unit(benchmark::kMillisecond);
-    benchmark::RunSpecifiedBenchmarks();
-    compareWindows();
+    const bool brief = argc > 1 && std::string_view(argv[1]) == "--brief";
+    if (!brief) {
+        benchmark::Initialize(&argc, argv);
+        benchmark::RegisterBenchmark("a still frame", stillFrame);
+        benchmark::RegisterBenchmark("building the whole scene", buildScene)->Unit(benchmark::kMillisecond);
+        benchmark::RunSpecifiedBenchmarks();
+    }
+    compareWindows(brief);
 } catch (const std::exception& failure) {
     std::cerr << "benchmark: " << failure.what() << '\n';
     return 1;

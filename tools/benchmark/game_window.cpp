@@ -1,4 +1,5 @@
-// The game as it ships, opened on the hub and measured from within. With any argument it goes on to play.
+// The game as it ships, opened on the hub and measured from within. With "play" it goes on to play every trial;
+// with "brief" it plays them all with few samples.
 #include "app/desktop.h"
 #include "app/game_loop.h"
 #include "app/qt_network.h"
@@ -10,8 +11,11 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 
+#include <fmt/format.h>
+
 #include <ctime>
 #include <numeric>
+#include <span>
 
 namespace {
 
@@ -48,9 +52,16 @@ private:
     double work_ = 0;
 };
 
-double percentile(std::vector<double> values, double share) {
+/// A figure with nothing to count is a trial that went wrong: it is not a zero.
+double percentile(std::vector<double> values, double share, std::string_view figure) {
+    if (values.empty())
+        throw std::runtime_error(fmt::format("{} has no samples", figure));
     std::ranges::sort(values);
     return values.at(static_cast<std::size_t>(share * static_cast<double>(values.size() - 1)));
+}
+
+void reportShare(std::string_view figure, const std::vector<double>& values, double share) {
+    report(figure, percentile(values, share, figure));
 }
 
 bool showsText(const QQuickItem& item, const QString& text) {
@@ -67,21 +78,24 @@ void measureBackdrops() {
             times.push_back(probe::nowInMilliseconds() - began);
         }
     }
-    report("backdrop_ms_median", percentile(times, 0.5));
-    report("backdrop_ms_worst", percentile(times, 1));
+    reportShare("backdrop_ms_median", times, 0.5);
+    reportShare("backdrop_ms_worst", times, 1);
 }
 
 class Trial {
 public:
-    Trial(stage::Session& session, app::SceneWindow& window)
-        : session_(session), game_(session.game()), player_(session), window_(window), stopwatch_(window) {}
+    /// A brief trial goes through the same steps with fewer samples: its figures show that it ran, not how fast.
+    Trial(stage::Session& session, app::SceneWindow& window, bool brief)
+        : session_(session), game_(session.game()), player_(session), window_(window), stopwatch_(window),
+          brief_(brief) {}
 
     void stillScreen() {
-        constexpr auto time = 4s;
+        const auto time = brief_ ? 1s : 4s;
         stopwatch_.frames.clear();
         const std::clock_t before = std::clock();
         probe::runFor(time);
-        report("still_cpu_percent", 100.0 * static_cast<double>(std::clock() - before) / CLOCKS_PER_SEC / time.count());
+        report("still_cpu_percent",
+               100.0 * static_cast<double>(std::clock() - before) / CLOCKS_PER_SEC / static_cast<double>(time.count()));
         report("still_frames", static_cast<double>(stopwatch_.frames.size()));
     }
 
@@ -113,8 +127,8 @@ public:
             }
             report(round, probe::peakMegabytes());
         }
-        report("opening_ms_median", percentile(openings, 0.5));
-        report("opening_ms_worst", percentile(openings, 1));
+        reportShare("opening_ms_median", openings, 0.5);
+        reportShare("opening_ms_worst", openings, 1);
     }
 
     void tapToPicture() {
@@ -134,14 +148,33 @@ public:
 
     void motion() {
         game_.Fight3();
-        measureMotion("fight_ms_p99", 20, [this](int) { player_.tap("Fight3Click"); });
+        measureMotion("fight_ms_p99", brief_ ? 6 : 20, [this](int) {
+            // A bout ends with its last hit, or when a ring closes: then the next tap begins another.
+            if (!player_.button("Fight3Click")) {
+                game_.fights[3].settle();
+                game_.Fight3();
+                player_.settle();
+            }
+            tap("Fight3Click");
+        });
+        // A fresh table, whatever the rounds before left on it.
+        game_.memorial.result = false;
+        game_.memorial.loot = 0;
         game_.Action15();
         player_.settle();
-        player_.tap("HideInfo");
+        tap("HideInfo");
         player_.settle();
-        measureMotion("cards_ms_p99", 24, [this](int card) { player_.tap("Click_item" + std::to_string(card % 12)); });
+        measureMotion("cards_ms_p99", brief_ ? 6 : 24, [this](int turn) {
+            // A face-up card takes no tap: turn the next of those still face down.
+            std::vector<scene::Button*> cards = player_.buttons();
+            std::erase_if(cards, [](const scene::Button* card) { return !card->name().starts_with("Click_item"); });
+            if (cards.empty())
+                throw std::runtime_error("no card can be turned on " + player_.screen());
+            tap(cards.at(static_cast<std::size_t>(turn) % cards.size())->name());
+        });
         std::vector<double> frames;
-        for (const char* name : {"tovan_wall", "selra_end", "pello_head", "dravo_lane"}) {
+        const std::vector<const char*> films = {"tovan_wall", "selra_end", "pello_head", "dravo_lane"};
+        for (const char* name : std::span(films).first(brief_ ? 1 : films.size())) {
             scene::VideoPlayer& video = *game_.ui.videos.at(name);
             startFilm(video);
             nextFrame();
@@ -149,10 +182,16 @@ public:
                 frames.push_back(nextFrame());
             video.stop();
         }
-        report("cutscene_ms_p99", percentile(frames, 0.99));
+        reportShare("cutscene_ms_p99", frames, 0.99);
     }
 
 private:
+    /// A tap that lands on nothing would measure nothing.
+    void tap(const std::string& name) {
+        if (!player_.tap(name))
+            throw std::runtime_error(fmt::format("{} is not on view on {}", name, player_.screen()));
+    }
+
     double nextFrame() {
         stopwatch_.frames.clear();
         while (stopwatch_.frames.empty())
@@ -163,7 +202,7 @@ private:
     /// The main thread's work in all the frames that it takes to show a change and fill in its drawings.
     double nextSight() {
         nextFrame();
-        probe::runFor(150ms);
+        probe::runFor(brief_ ? 0ms : 150ms);
         return std::accumulate(stopwatch_.frames.begin(), stopwatch_.frames.end(), 0.0);
     }
 
@@ -196,7 +235,7 @@ private:
             probe::runFor(450ms);
             tap(number);
         }
-        report(name, percentile(stopwatch_.frames, 0.99));
+        reportShare(name, stopwatch_.frames, 0.99);
     }
 
     stage::Session& session_;
@@ -204,11 +243,12 @@ private:
     tools::Player player_;
     app::SceneWindow& window_;
     Stopwatch stopwatch_;
+    bool brief_;
 };
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     app::keepHeapSmall();
     app::SceneWindow::configureRenderer();
     const QGuiApplication application(argc, argv);
@@ -223,11 +263,14 @@ int main(int argc, char** argv) {
     probe::measureLaunch(window);
 
     if (argc > 1) {
-        Trial trial(session, window);
+        Trial trial(session, window, std::string_view(argv[1]) == "brief");
         trial.stillScreen();
         trial.everythingTwice();
         trial.tapToPicture();
         trial.motion();
         measureBackdrops();
     }
+} catch (const std::exception& failure) {
+    std::cerr << "game_window: " << failure.what() << '\n';
+    return 1;
 }
