@@ -127,6 +127,61 @@ TEST_F(Canvas, AButtonFiresOnlyIfTheFingerLiftsOverItWhileItIsLive) {
     EXPECT_THAT(events, ElementsAre("tap", "tap"));
 }
 
+TEST_F(Canvas, AButtonThatComesUpUnderASteadyFingerWaitsForItToRest) {
+    constexpr std::array rhythm{0.25F, 0.6F, 0.4F, 0.55F, 0.3F, 0.6F};
+    Button& next = addButton(screen, {0, 0, 200, 100}, "next");
+    Button& choice = addButton(screen, {0, 0, 100, 100}, "choice");
+    Button& beside = addButton(screen, {300, 0, 100, 100}, "beside");
+    choice.hide();
+    beside.hide();
+    const auto tapInTime = [&](Vec2 point) {
+        for (const float pause : rhythm) {
+            tap(point);
+            scene.advance(pause);
+        }
+    };
+
+    tapInTime({});
+    next.hide();
+    choice.show();
+    beside.show();
+    tapInTime({30, 10});
+    EXPECT_THAT(events, ElementsAre("next", "next", "next", "next", "next", "next"));
+
+    scene.advance(0.2F);
+    tap({30, 10});
+    tap({300, 0}); // A finger that moves has looked.
+    EXPECT_THAT(events, testing::Contains("choice").Times(1));
+    EXPECT_EQ(events.back(), "beside");
+
+    // What a finger hammers on purpose counts every time.
+    events.clear();
+    beside.hide();
+    choice.fireOnPress();
+    tap({});
+    choice.hide();
+    next.fireOnPress();
+    next.show();
+    tapInTime({});
+    EXPECT_THAT(events, ElementsAre("choice", "next", "next", "next", "next", "next", "next"));
+
+    // One dialog box after another goes on with the reading.
+    events.clear();
+    next.hide();
+    Button& line = addButton(screen, {0, 0, 200, 100}, "line");
+    Button& nextLine = addButton(screen, {0, 0, 200, 100}, "next line");
+    line.readOn();
+    nextLine.readOn();
+    nextLine.hide();
+    scene.advance(1);
+    tap({});
+    line.hide();
+    nextLine.show();
+    tapInTime({});
+    EXPECT_THAT(events,
+                ElementsAre("line", "next line", "next line", "next line", "next line", "next line", "next line"));
+}
+
 TEST_F(Canvas, SettingANodeToTheValueThatItHasTellsNobody) {
     struct Counter : Watcher {
         int changes = 0;

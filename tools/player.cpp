@@ -57,6 +57,11 @@ scene::Button* Player::button(std::string_view name) const {
 
 bool Player::tap(std::string_view name) {
     const scene::Button* found = button(name);
+    // A player who looks for a button that has just come up under their finger pauses before they tap it.
+    while (found && session_.scene().restNeededAt(scene::Scene::middleOf(*found)) > 0) {
+        session_.frame(frameTime);
+        found = button(name);
+    }
     if (found)
         tapAt(scene::Scene::middleOf(*found));
     return found != nullptr;

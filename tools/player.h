@@ -22,10 +22,12 @@ public:
     scene::Button* button(std::string_view name) const;
 
     // These answer false if there was nothing to act on.
+    /// Aims at the button: if it has just come up where the last tap landed, first rests the finger as a person would.
     bool tap(std::string_view name);
     bool type(std::string_view text);
     bool choose(std::size_t dropdown, std::size_t option);
 
+    /// A tap without a look, as a finger that keeps tapping one spot.
     void tapAt(scene::Vec2 point);
     void wait(double seconds);
     /// Waits until nothing moves any more.

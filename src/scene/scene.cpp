@@ -33,6 +33,7 @@ Screen* Scene::onView() {
 }
 
 void Scene::advance(float seconds) {
+    clock_ += seconds;
     for (Animator& animator : animators_)
         animator.advance(seconds);
     tweens_.advance(seconds);
@@ -55,9 +56,25 @@ Vec2 Scene::middleOf(const Node& node) {
     return point;
 }
 
+float Scene::restNeededAt(Vec2 point) {
+    if (!lastTap_ || std::hypot(point.x - lastTap_->point.x, point.y - lastTap_->point.y) > spotRadius)
+        return 0;
+    const auto* button = as<Button>(hit(point));
+    const Button* last = lastTap_->button;
+    if (!button || !button->clickable() || button == last || button->firesOnPress() ||
+        (button->readsOn() && last && last->readsOn()))
+        return 0;
+    return std::max(0.0F, restBeforeNewButton - static_cast<float>(clock_ - lastTap_->at));
+}
+
 void Scene::press(int finger, Vec2 point) {
     auto* button = as<Button>(hit(point));
-    if (!button || !button->clickable())
+    const bool taken = button && button->clickable() && restNeededAt(point) <= 0;
+    // Only a tap that is taken changes the finger's button, so that a steady rhythm keeps being refused by whatever
+    // came up under it.
+    const Button* last = lastTap_ ? lastTap_->button : nullptr;
+    lastTap_ = Tap{clock_, point, taken ? button : last};
+    if (!taken)
         return;
     if (Button* earlier = std::exchange(pressed_[finger], button))
         earlier->setPressed(false);

@@ -6,6 +6,7 @@
 #include "scene/widgets.h"
 
 #include <deque>
+#include <optional>
 
 namespace scene {
 
@@ -53,6 +54,16 @@ public:
     void release(int finger, Vec2 point);
     void cancelPresses();
 
+    /// A finger that keeps tapping one spot is going through lines, not choosing: a button that has come up under it
+    /// since it last took a tap there takes none until the finger has rested. Buttons that count a finger as it lands
+    /// are hammered on purpose, and take every tap; a dialog box that follows another goes on with the reading.
+    static constexpr float restBeforeNewButton = 0.7F;
+    /// Taps closer together than this land on one spot.
+    static constexpr float spotRadius = 60;
+    /// How much longer the finger has to rest before a tap at this point can be taken. Zero for a tap that would be
+    /// taken now, or that nothing would take.
+    float restNeededAt(Vec2 point);
+
 private:
     std::deque<Screen> screens_;
     std::deque<Animator> animators_;
@@ -60,6 +71,15 @@ private:
     Camera camera_;
     Screen* cover_ = nullptr;
     std::map<int, Button*> pressed_;
+
+    struct Tap {
+        double at;
+        Vec2 point;
+        /// The last button that took a tap; a tap that it refused or that nothing took leaves it in place.
+        const Button* button;
+    };
+    double clock_ = 0;
+    std::optional<Tap> lastTap_;
 };
 
 /// Calls `visit` for the node and all below it that are not hidden, from the bottom of the picture to the top.

@@ -107,6 +107,10 @@ public:
     bool firesOnPress() const { return firesOnPress_; }
     void fireOnPress() { firesOnPress_ = true; }
 
+    /// The dialog boxes: one that follows another under a steady finger takes its taps as the same box would.
+    bool readsOn() const { return readsOn_; }
+    void readOn() { readsOn_ = true; }
+
     /// Switched off by the rules: the button shows it.
     bool enabled() const { return enabled_; }
     void setEnabled(bool enabled) { assign(enabled_, enabled); }
@@ -123,6 +127,7 @@ private:
     Skin skin_;
     std::vector<Handler> handlers_;
     bool firesOnPress_ = false;
+    bool readsOn_ = false;
     bool enabled_ = true;
     bool locked_ = false;
     bool pressed_ = false;

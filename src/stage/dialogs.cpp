@@ -73,6 +73,7 @@ DialogBox addDialogBox(const Stage& stage, const Set& set, game::Operation step)
     constexpr theme::ButtonLook look{{.normal = "ui/dialog", .pressed = "ui/dialog", .pressedScale = 0.994F}, {}};
     Node& box = set.root.add({dialogBoxPlace.x, dialogBoxPlace.y});
     Button& next = button(box, {0, 0, boxSize.x, boxSize.y}, look, stage.call(set.id.name(), step));
+    next.readOn();
     Node& plate = next.add<Image>({-400, 100, 320, 54}, sliced("ui/name_plate"));
     Label& name = label(plate, {0, 0, 284, 44}, theme::onBrass);
     Label& line = label(next, {-20, -10, 1070, 136}, theme::dialog);

@@ -44,13 +44,13 @@ void addSettings(Stage& stage, const Set& set) {
     // The top left corner is kept free: the store, the character choice and every screen that leads back here have
     // their close or back button there, and a tap that misses it must not switch the language. So the chips stand
     // between that corner and the purse.
-    constexpr float firstChip = -310;
-    constexpr float pitch = 80;
-    // The plates are drawn smaller than the area that takes the tap, to keep them out of the way.
+    constexpr float firstChip = -316;
+    constexpr float pitch = 84;
+    // The plates are drawn a little smaller than the area that takes the tap, in the height of the purse beside them.
     const auto chip = [&](float x, Binding binding) -> Node& {
         Button& made = button(set.root, {x, 320, pitch, 80}, theme::bareButton, std::move(binding));
         lockDuring(set.opening, made); // Or the second half of a double tap on a way back would land on it.
-        return made.add<Image>({0, 0, 72, 54}, sliced("ui/pill"));
+        return made.add<Image>({0, 0, 78, 58}, sliced("ui/pill"));
     };
     float x = firstChip;
     for (const game::Language language : game::languages) {
