@@ -102,6 +102,33 @@ TEST(Videos, TheStoryWaitsForTheSkipEvenAfterTheLastFrame) {
     EXPECT_EQ(play.screen(), "Map3");
 }
 
+// While the film runs the skip keeps to its corner; once it is over, the way on is the largest thing that takes a tap.
+TEST(Videos, TheSkipGrowsIntoTheWayOnWhenTheFilmIsOver) {
+    Play play(saveAs(dravo, 0));
+    play.game().StartVideo();
+    const auto size = [&] {
+        const scene::Button& skip = *play.player().button("SkipVideo");
+        return skip.size().x * skip.scale().x;
+    };
+    const scene::VideoPlayer& film = *play.player().video();
+    play.player().wait(film.length() / 2);
+    const scene::Vec2 corner = scene::Scene::middleOf(*play.player().button("SkipVideo"));
+    EXPECT_LT(size(), 90);
+    play.player().wait(film.length() / 2 + 1);
+    EXPECT_GT(size(), 150);
+    EXPECT_TRUE(play.session().scene().moving()) << "the way on does not beckon";
+    const scene::Vec2 wayOn = scene::Scene::middleOf(*play.player().button("SkipVideo"));
+    EXPECT_LT(wayOn.y, corner.y - 300) << "the way on stays up in the corner";
+
+    play.player().settle();
+    EXPECT_GT(size(), 150);
+    play.tap("SkipVideo");
+    EXPECT_EQ(play.screen(), "Map3");
+    play.game().quest[dravo] = 0;
+    play.game().StartVideo();
+    EXPECT_LT(size(), 90) << "the next film begins with the way on still grown";
+}
+
 TEST(Videos, EachIsAFilmOfSeveralShotsThatEndsOnAPicture) {
     Play play;
     play.session().scene().camera().position = game::grid::videoPlace;
@@ -115,6 +142,54 @@ TEST(Videos, EachIsAFilmOfSeveralShotsThatEndsOnAPicture) {
         EXPECT_THAT(play.player().pictures(), testing::Contains(testing::StartsWith("places/"))) << name;
         video->stop();
     }
+}
+
+/// Where each picture of the film stands on the screen, how large and how clear.
+std::vector<float> poseOfFilm(scene::VideoPlayer& film) {
+    std::vector<float> pose;
+    scene::forEachVisible(film, [&](scene::Node& node) {
+        if (node.kind() != scene::Node::Kind::image)
+            return;
+        const scene::Vec2 middle = scene::Scene::middleOf(node);
+        scene::Vec2 extent = node.size();
+        float opacity = 1;
+        for (const scene::Node* level = &node; level; level = level->parent()) {
+            extent = {extent.x * std::abs(level->scale().x), extent.y * std::abs(level->scale().y)};
+            opacity *= level->get(scene::Property::opacity);
+        }
+        // Leaves, sparks and birds are too small to tell a still picture from a stopped one.
+        if (constexpr float small = 80; std::max(extent.x, extent.y) >= small)
+            pose.insert(pose.end(), {middle.x, middle.y, extent.x, extent.y, opacity * 100});
+    });
+    return pose;
+}
+
+// A picture that stands still for long looks like a game that has stopped. Breathing alone is too little to see.
+TEST(Videos, NoShotStandsStillForLong) {
+    constexpr float step = 0.1F;
+    constexpr float visible = 1.5F; // Canvas units, or hundredths of opacity, in one step.
+    Play play;
+    play.session().scene().camera().position = game::grid::videoPlace;
+    std::map<std::string, float> still;
+    for (const auto& [name, video] : play.game().ui.videos) {
+        video->play();
+        std::vector<float> before = poseOfFilm(*video);
+        float stretch = 0;
+        float longest = 0;
+        for (float time = 0; time < video->length(); time += step) {
+            play.session().frame(step);
+            std::vector<float> now = poseOfFilm(*video);
+            bool moved = now.size() != before.size();
+            for (std::size_t index = 0; !moved && index < now.size(); ++index)
+                moved = std::abs(now[index] - before[index]) > visible;
+            stretch = moved ? 0 : stretch + step;
+            longest = std::max(longest, stretch);
+            before = std::move(now);
+        }
+        video->stop();
+        still[name] = longest;
+    }
+    EXPECT_THAT(still, testing::Each(testing::Pair(testing::_, testing::Le(3.0F))));
 }
 
 TEST(Videos, OneTapTooManyOnTheDialogBoxDoesNotSkip) {

@@ -307,27 +307,69 @@ void buildEvents(Stage& stage) {
 void buildVideoScreen(Stage& stage) {
     // Well away from the dialog box, so that one tap too many on a scene does not skip its cutscene.
     constexpr Vec2 skipPlace{566, 290};
+    // Once the film is over, the way on stands where the dialog box has its own.
+    constexpr Vec2 goOnPlace{500, -232};
+    constexpr float goOnScale = 1.9F;
+    constexpr float glowSize = 260;
+    constexpr int beats = 6;
     Node& screen = stage.scene.addScreen("Video", grid::videoPlace);
     Node& films = screen.add();
-    Node& glow = picture(screen, {skipPlace.x, skipPlace.y, 260, 260}, "fx/glow");
-    Button& skip = iconButton(screen, skipPlace, "skip", stage.call("SkipVideo", &Game::SkipVideo), theme::brassButton);
+    Node& glow = picture(screen, {skipPlace.x, skipPlace.y, glowSize, glowSize}, "fx/glow");
+    Button& skip = button(screen, {skipPlace.x, skipPlace.y, 84, 84}, theme::brassButton,
+                          stage.call("SkipVideo", &Game::SkipVideo));
+    Image& skipping = icon(skip, {}, 54, "skip");
+    Image& goingOn = icon(skip, {4, 0}, 50, "next");
 
-    // The button keeps out of the way until the last frame, and then beckons.
+    // The button keeps out of the way while the film runs. At its last frame it grows into the way on, and beckons.
     scene::Animator& cue = stage.scene.addAnimator();
-    cue.define("wait", 0)
+    auto beat = std::make_shared<int>(beats);
+    const auto place = [&](Clip& clip, Vec2 at) -> Clip& {
+        for (Node* node : std::array<Node*, 2>{&skip, &glow})
+            clip.hold(*node, Property::x, at.x).hold(*node, Property::y, at.y);
+        return clip;
+    };
+    place(cue.define("wait", 0), skipPlace)
         .hold(glow, Property::opacity, 0)
         .hold(skip, Property::opacity, 0.7F)
-        .hold(skip, Property::scale, 1);
-    cue.define("beckon", 2)
-        .move(glow, Property::opacity, {{0, 0}, {0.4F, 1}})
+        .hold(skip, Property::scale, 1)
+        .hold(skipping, Property::opacity, 1)
+        .hold(goingOn, Property::opacity, 0);
+    Clip& grow = cue.define("beckon", 0.7F);
+    for (Node* node : std::array<Node*, 2>{&skip, &glow}) {
+        grow.move(*node, Property::x, skipPlace.x, goOnPlace.x, Ease::inOut)
+            .move(*node, Property::y, skipPlace.y, goOnPlace.y, Ease::inOut);
+    }
+    grow.hold(skip, Property::opacity, 1)
+        .move(skip, Property::scale, {{0, 1}, {0.55F, goOnScale + 0.15F, Ease::inOut}, {0.7F, goOnScale}})
+        .move(skipping, Property::opacity, {{0, 1}, {0.3F, 0}})
+        .move(goingOn, Property::opacity, {{0.2F, 0}, {0.5F, 1}})
+        .move(glow, Property::opacity, {{0.2F, 0}, {0.7F, 0.8F}})
+        .atEnd([&cue] { cue.play("pulse"); });
+    // A few slow breaths, then it stands ready: a screen that waits must not look stopped, nor keep the device busy.
+    place(cue.define("pulse", 1.6F), goOnPlace)
         .hold(skip, Property::opacity, 1)
+        .hold(skipping, Property::opacity, 0)
+        .hold(goingOn, Property::opacity, 1)
         .move(skip, Property::scale,
-              {{0, 1}, {0.3F, 1.35F}, {0.8F, 1.1F, Ease::inOut}, {1.3F, 1.35F, Ease::inOut}, {2, 1.2F, Ease::inOut}});
+              {{0, goOnScale}, {0.8F, goOnScale * 1.08F, Ease::inOut}, {1.6F, goOnScale, Ease::inOut}})
+        .move(glow, Property::opacity, {{0, 0.8F}, {0.8F, 1, Ease::inOut}, {1.6F, 0.8F, Ease::inOut}})
+        .atEnd([&cue, beat] {
+            if (++*beat < beats)
+                cue.play("pulse");
+        });
 
     for (Cutscene& cutscene : cutscenes()) {
         auto& player = films.add<scene::VideoPlayer>(wholeScreen, std::string(cutscene.name), stage.scene.addAnimator(),
                                                      std::move(cutscene.reel));
-        player.onStartAndEnd([&cue] { cue.play("wait"); }, [&cue] { cue.play("beckon"); });
+        player.onStartAndEnd(
+            [&cue, beat] {
+                *beat = beats; // A breath cut short by the next film does not take another.
+                cue.play("wait");
+            },
+            [&cue, beat] {
+                *beat = 0;
+                cue.play("beckon");
+            });
         stage.game.ui.videos.emplace(cutscene.name, &player);
     }
 }
