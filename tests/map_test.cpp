@@ -172,6 +172,17 @@ TEST(Maps, ShowNoPlaceThatLeadsNowhereWhateverTheSaveHolds) {
     }
 }
 
+// A place that was hidden because its chapter had nothing to tell comes back once it has, on the same map.
+TEST(Maps, APlaceHiddenForOneVisitorShowsAgainForTheNext) {
+    Play play(saveAs(tovan, 3));
+    open(play, &Game::Map3);
+    ASSERT_FALSE(play.canTap("Story6")) << "the outfitter has nothing for tovan";
+    play.game().player = dravo;
+    play.game().quest[dravo] = 1;
+    open(play, &Game::Map3);
+    EXPECT_TRUE(play.canTap("Story6"));
+}
+
 TEST(Maps, SomebodyWaitsOnTheRoofAtThreePointsOfTheStory) {
     for (const auto& [who, progress] : {std::pair{tovan, 12}, {selra, 6}, {lisset, 1}}) {
         Play play(saveAs(who, progress));
