@@ -478,6 +478,39 @@ TEST(Gates, Events) {
         {{lisset, 2, {}, 8, "Map6", {hunting(Mode::headquarters, true), at(gorrik, 3), at(lisset, 3), at(hamrik, 4)}}});
 }
 
+// Thoughts.
+
+/// Each who may take the speaking pose for a line: the played character's lines go to everyone whom the scene is for.
+std::vector<Who> posedFor(const game::Scene& scene, const game::Line& line) {
+    if (line.posed != played)
+        return {line.posed};
+    std::vector<Who> people;
+    std::ranges::copy_if(game::characters, std::back_inserter(people),
+                         [&](Who who) { return scene.who.empty() || scene.who.contains(who); });
+    return people;
+}
+
+TEST(Thoughts, AreMarkedSoAndNobodyThinksWithAnOpenMouth) {
+    Play play;
+    const game::Refs& ui = play.game().ui;
+    for (const Dialog& dialog : allDialogs()) {
+        for (const game::Scene& scene : dialog.script->scenes) {
+            for (const game::Line& line : scene.lines) {
+                // Nobody hears a thought, and the script writes it in parentheses.
+                const std::string_view english = line.text ? (*line.text)[Language::eng] : "";
+                const bool thought = english.starts_with('(') && english.ends_with(')');
+                EXPECT_EQ(line.face == game::Pose::thinking, thought) << dialog.screen << ": " << english;
+                if (!thought)
+                    continue;
+                for (const Who who : posedFor(scene, line)) {
+                    EXPECT_NE(ui.sprite(who, game::Pose::thinking).name, ui.sprite(who, game::Pose::speaking).name)
+                        << dialog.screen << ": " << game::keyOf(who) << " has no thinking face for " << english;
+                }
+            }
+        }
+    }
+}
+
 // The dialog machine.
 
 /// Who stands in each portrait slot of a chapter at one of its steps.
@@ -519,19 +552,28 @@ TEST(Dialog, TheSpeakerSpeaksAndTheRestListen) {
     expectStaging(rows, [](Save& save) { save.quest[bretta] = 4; });
 }
 
-TEST(Dialog, AGrimLineShowsTheAnguishedFaceOfThoseWhoHaveOne) {
+TEST(Dialog, ALineShowsTheFaceItAsksForOfThoseWhoHaveOne) {
     const Staging rows[] = {
         {selra, 7, 9, 0, {"cast/selra_anguished"}},
         {pello, 10, 10, 0, {"cast/pello_anguished", "cast/marrek_listening"}},
         {pello, 10, 10, 1, {"cast/pello_listening", "cast/marrek_speaking"}},
         {selra, 6, 8, 0, {"cast/selra_anguished", "", "cast/pello_listening"}},
+        // Her grief for Tovan is a thought: the mouth stays shut.
+        {selra, 6, 8, 8, {"cast/selra_thinking", "", "cast/pello_listening"}},
         {selra, 6, 8, 12, {"cast/selra_speaking", "", "cast/pello_listening"}},
         {tovan, 12, 8, 2, {"cast/tovan_listening", "", "cast/pello_speaking"}},
-        // The rest line is a grim one, and Marrek, who has no anguished face, says it with his own.
-        {bretta, 5, 13, 0, {"cast/bretta_anguished", "", ""}},
-        {marrek, 3, 13, 0, {"cast/marrek_speaking", "", ""}},
+        // The rest line is a thought of whoever is played.
+        {bretta, 5, 13, 0, {"cast/bretta_thinking", "", ""}},
+        {marrek, 3, 13, 0, {"cast/marrek_thinking", "", ""}},
+        {tovan, 3, 11, 0, {"cast/tovan_thinking", ""}},
+        {tovan, 2, 2, 0, {"cast/tovan_glad", "", "cast/pello_listening"}},
+        {tovan, 2, 2, 3, {"cast/tovan_speaking", "", "cast/pello_listening"}},
     };
     expectStaging(rows);
+
+    // Only Tovan has a glad face: anyone else would say such a line with their speaking one.
+    Play play;
+    EXPECT_EQ(play.game().ui.sprite(selra, game::Pose::glad), play.game().ui.sprite(selra, game::Pose::speaking));
 }
 
 TEST(Dialog, HastyTapsLoseNoStepAndLeaveNobodyFadedOut) {
@@ -740,7 +782,9 @@ TEST(MeatSearch, FindingTheMeatStopsTheClockAndAdvancesBretta) {
         EXPECT_THAT(play.player().buttons(), testing::IsEmpty());
         play.player().wait(3);
         EXPECT_FALSE(play.canTap("Game_win"));
-        EXPECT_TRUE(play.showsPicture(language == Language::rus ? "cast/bretta_speaking" : "cast/bretta_speaking_ham"));
+        // A thought: her mouth shut, and over the ham she hugs it, eyes closed, in full light.
+        EXPECT_EQ(play.game().ui.character_story[12][0]->sprite(),
+                  scene::Sprite{language == Language::rus ? "cast/bretta_thinking" : "cast/bretta_listening_ham"});
         EXPECT_EQ(play.readOn(), 1);
         EXPECT_EQ(play.screen(), "Map0");
         EXPECT_EQ(play.saved().quest[bretta], 4);

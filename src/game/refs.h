@@ -53,14 +53,12 @@ struct Refs {
     EnumArray<ScreenId::Kind, ByScreen<scene::Animator*>, 5> fades;
     scene::Animator& fade(ScreenId screen) const { return *fades[screen.kind].at(screen.number); }
 
-    /// Each person's pictures, by `Pose`.
+    /// Each person's pictures, by `Pose`: an empty sprite where they have no such picture.
     ByWho<Sprites, portrayedCount> poses;
-    /// The anguished face of those who have one; an empty sprite for the rest.
-    ByWho<scene::Sprite, portrayedCount> anguish;
     const scene::Sprite& sprite(Who who, Pose pose) const {
-        if (pose == Pose::anguished)
-            return anguish[who].name.empty() ? sprite(who, Pose::speaking) : anguish[who];
-        return poses[who].at(static_cast<std::size_t>(pose));
+        const Sprites& set = poses[who];
+        const scene::Sprite& picture = set.at(static_cast<std::size_t>(pose));
+        return picture.name.empty() ? set.at(static_cast<std::size_t>(Pose::speaking)) : picture;
     }
 
     Labels text_money, text_energy, text_crystal;

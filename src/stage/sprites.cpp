@@ -7,6 +7,7 @@ namespace stage {
 namespace {
 
 using enum Who;
+using game::Pose;
 
 constexpr scene::Color dimmed = theme::ink.at(0.24F);
 
@@ -15,15 +16,27 @@ scene::Sprite pose(Who who, std::string_view name, scene::Color tint = scene::tr
 }
 
 void loadCast(game::Refs& ui) {
+    const auto picture = [&ui](Who who, Pose element) -> scene::Sprite& {
+        return ui.poses[who].at(static_cast<std::size_t>(element));
+    };
     for (std::size_t number = 1; number <= game::portrayedCount; ++number) {
         const auto who = static_cast<Who>(number);
-        ui.poses[who] = {pose(who, "listening", dimmed), pose(who, "speaking")};
+        ui.poses[who].resize(game::poseCount);
+        picture(who, Pose::listening) = pose(who, "listening", dimmed);
+        picture(who, Pose::speaking) = pose(who, "speaking");
     }
-    ui.poses[bretta].push_back(pose(bretta, "listening_ham", dimmed));
-    ui.poses[bretta].push_back(pose(bretta, "speaking_ham"));
+    picture(bretta, Pose::listeningWithHam) = pose(bretta, "listening_ham", dimmed);
+    picture(bretta, Pose::speakingWithHam) = pose(bretta, "speaking_ham");
+    // A thought over the ham: she hugs it, eyes shut and lips sealed, as when she listens, but in full light.
+    picture(bretta, Pose::thinkingWithHam) = pose(bretta, "listening_ham");
     // The cadets who speak through the darkest hours of the city's fall.
     for (const Who who : {pello, selra, bretta})
-        ui.anguish[who] = pose(who, "anguished");
+        picture(who, Pose::anguished) = pose(who, "anguished");
+    // Whoever is played tells themselves when they need a rest, and Fennick wonders once.
+    for (const Who who : game::characters)
+        picture(who, Pose::thinking) = pose(who, "thinking");
+    picture(fennick, Pose::thinking) = pose(fennick, "thinking");
+    picture(tovan, Pose::glad) = pose(tovan, "glad");
     for (const Who who : game::characters)
         ui.sprite_character[who] = pose(who, "speaking");
 

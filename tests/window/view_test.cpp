@@ -40,8 +40,6 @@ TEST(Pictures, AllThatTheSceneNamesAreInTheBuild) {
         for (const scene::Sprite& sprite : set)
             names.insert(sprite.name);
     }
-    for (const scene::Sprite& face : ui.anguish.values)
-        names.insert(face.name);
     EXPECT_TRUE(names.contains("cast/selra_anguished"));
     names.erase("");
 

@@ -74,7 +74,8 @@ constexpr Line meatPlan[] = {
     say(bretta, {"(Мяса бы... С корочкой... Вон то облако — вылитый окорок.)",
                  "(Meat... with a crispy crust... Even that cloud looks like a ham.)",
                  "(Carne... bem tostadinha... Até aquela nuvem parece um presunto.)",
-                 "(Carne... bien doradita... Hasta esa nube parece un jamón.)"}),
+                 "(Carne... bien doradita... Hasta esa nube parece un jamón.)"})
+        .thinking(),
     say(tamsk, {"Привет, Бретта! Чего на небо облизываешься?", "Hey, Bretta! Why are you drooling at the sky?",
                 "Oi, Bretta! Por que está babando para o céu?", "¡Hola, Bretta! ¿Por qué babeas mirando al cielo?"}),
     say(bretta,
@@ -100,7 +101,8 @@ constexpr Line meatPlan[] = {
                 "Já sei! Eu pulo em cima dele! Pegando impulso!", "¡Ya sé! ¡Le salto encima! ¡Con impulso y todo!"}),
     say(bretta,
         {"(Вот же балбес. В капустном кочане ума больше.)", "(What an idiot. I've eaten cabbages with more sense.)",
-         "(Que idiota. Já comi repolho mais esperto.)", "(Qué idiota. He comido repollos más listos.)"}),
+         "(Que idiota. Já comi repolho mais esperto.)", "(Qué idiota. He comido repollos más listos.)"})
+        .thinking(),
     say(bretta,
         {"Знаешь, забудь. Всё равно бы ничего не вышло.", "You know what, forget I asked. It would never have worked.",
          "Quer saber? Esquece. Não ia dar certo mesmo.", "¿Sabes qué? Olvídalo. Igual no iba a funcionar."}),
@@ -230,7 +232,8 @@ constexpr Line handToHand[] = {
     say(tovan, {"Ну и бросок! В рукопашной тебе тут равных нет, Лиссет!",
                 "What a throw! Nobody here can touch you hand to hand, Lisset!",
                 "Que golpe! No corpo a corpo ninguém aqui chega perto de você, Lisset!",
-                "¡Qué llave! ¡Cuerpo a cuerpo no hay quien te gane, Lisset!"}),
+                "¡Qué llave! ¡Cuerpo a cuerpo no hay quien te gane, Lisset!"})
+        .glad(),
     say(tovan, {"Кто тебя такому научил?", "Who taught you that?", "Quem te ensinou isso?", "¿Quién te enseñó eso?"}),
     say(lisset, {"Отец.", "My father.", "Meu pai.", "Mi padre."}),
     say(tovan,
@@ -269,13 +272,16 @@ constexpr Line handToHand[] = {
     say(tovan, {"(Я так рвался стать сильнее, что не видел, как тут всё вывернуто наизнанку.)",
                 "(I was so set on getting strong, I never saw how backwards it all is.)",
                 "(Eu queria tanto ficar forte que nem vi como está tudo ao contrário.)",
-                "(Tenía tantas ganas de ser fuerte que no vi que todo está al revés.)"}),
+                "(Tenía tantas ganas de ser fuerte que no vi que todo está al revés.)"})
+        .thinking(),
     say(tovan, {"(Весь лагерь с утра до ночи учится убивать титанов...)",
                 "(A whole camp, dawn to dusk, learning to kill titans...)",
                 "(Um acampamento inteiro, de sol a sol, aprendendo a matar titãs...)",
-                "(Todo un campamento, de sol a sol, aprendiendo a matar titanes...)"}),
+                "(Todo un campamento, de sol a sol, aprendiendo a matar titanes...)"})
+        .thinking(),
     say(tovan, {"(...только чтобы убраться от них подальше.)", "(...just to earn a place far away from them.)",
-                "(...só para ficar bem longe deles.)", "(...solo para terminar bien lejos de ellos.)"}),
+                "(...só para ficar bem longe deles.)", "(...solo para terminar bien lejos de ellos.)"})
+        .thinking(),
 };
 
 constexpr Line secretOrder[] = {

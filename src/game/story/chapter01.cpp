@@ -36,11 +36,13 @@ constexpr Line quarrel[] = {
     say(tovan, {"Сколько лет я ждал! Наконец-то из меня сделают солдата.",
                 "I've waited years for this. At last I get to train as a soldier.",
                 "Esperei anos por isso. Finalmente vou treinar para ser soldado.",
-                "Esperé años para esto. Por fin voy a entrenar como soldado."}),
+                "Esperé años para esto. Por fin voy a entrenar como soldado."})
+        .glad(),
     say(tovan, {"А там — в корпус разведки, и конец титанам!",
                 "Then it's the scout corps for me, and that's the end of the titans!",
                 "Depois entro para o corpo de batedores, e adeus, titãs!",
-                "Luego entro al cuerpo de exploradores, ¡y se acabaron los titanes!"}),
+                "Luego entro al cuerpo de exploradores, ¡y se acabaron los titanes!"})
+        .glad(),
     say(tovan, {"Всех перебью! И больших, и маленьких!", "I'll get them all! Tall ones, short ones, the lot!",
                 "Vou acabar com todos! Os grandes e os pequenos!", "¡Voy a acabar con todos! ¡Grandes y chicos!"}),
     say(marrek, {"Прости, что прерываю подвиг. Ты в своём уме?",
@@ -177,18 +179,20 @@ constexpr Line sharingMeat[] = {
                 "Don't shout, but... I got us some meat. Exactly three portions.",
                 "Não gritem, mas... consegui carne para a gente. Três porções exatas.",
                 "No griten, pero... conseguí carne. Tres porciones exactas."}),
-    say(tovan, {"Пелло!..", "Pello...!", "Pello...!", "¡Pello...!"}),
+    say(tovan, {"Пелло!..", "Pello...!", "Pello...!", "¡Pello...!"}).glad(),
     say(selra, {"Спасибо. Ты рисковал.", "Thank you. You took a risk.", "Obrigada. Você se arriscou.",
                 "Gracias. Te arriesgaste."}),
     say(tovan,
         {"Вот попаду в корпус разведки и отобью внешнюю стену. Острел снова будет наш!",
          "Once I'm in the scout corps, I'll take back the outer wall. Ostrel will be ours again!",
          "Quando eu entrar para o corpo de batedores, vou retomar a muralha externa. Ostrel vai ser nossa de novo!",
-         "Cuando entre al cuerpo de exploradores, recuperaré la muralla exterior. ¡Ostrel volverá a ser nuestra!"}),
+         "Cuando entre al cuerpo de exploradores, recuperaré la muralla exterior. ¡Ostrel volverá a ser nuestra!"})
+        .glad(),
     say(tovan,
         {"И мясо у нас будет каждый день! Хоть на завтрак!", "Then we'll have meat every day! Even for breakfast!",
          "Aí vamos comer carne todo dia! Até no café da manhã!",
-         "¡Y comeremos carne todos los días! ¡Hasta en el desayuno!"}),
+         "¡Y comeremos carne todos los días! ¡Hasta en el desayuno!"})
+        .glad(),
     say(pello, {"Это... это вздор, Тован. Я считал и так и этак: нам не победить.",
                 "That's... that's nonsense, Tovan. I've worked it out every way, and we never win.",
                 "Isso... isso é bobagem, Tovan. Já fiz todas as contas, e a gente nunca vence.",
@@ -256,7 +260,8 @@ constexpr Text hardships[] = {
 constexpr Line backToThinking = say(pello, {"(Не сработало... Надо придумать что-нибудь поубедительнее.)",
                                             "(That didn't move him an inch... I need a better story.)",
                                             "(Ele nem se mexeu... Preciso de uma história melhor.)",
-                                            "(Ni se inmutó... Necesito una historia mejor.)"});
+                                            "(Ni se inmutó... Necesito una historia mejor.)"})
+                                    .thinking();
 
 constexpr Line approachingTheGuard[] = {
     say(guard,
@@ -460,8 +465,8 @@ constexpr Line selraUndecided[] = {
                 "E depois do treinamento, vai servir onde? Vão sair no tapa por você!",
                 "Oye, ¿dónde vas a servir después del entrenamiento? ¡Se van a pelear por ti!"}),
     say(selra, {"Пока не знаю.", "I don't know yet.", "Ainda não sei.", "Todavía no sé."}),
-    say(selra,
-        {"(Туда же, куда и Тован.)", "(Wherever Tovan goes.)", "(Onde o Tovan estiver.)", "(Donde esté Tovan.)"}),
+    say(selra, {"(Туда же, куда и Тован.)", "(Wherever Tovan goes.)", "(Onde o Tovan estiver.)", "(Donde esté Tovan.)"})
+        .thinking(),
     say(developer, {"Обучение закончится, когда Вы выполните все задания за всех персонажей.",
                     "The training will end when you complete all the missions for all the characters.",
                     "O treinamento terminará quando você concluir todas as missões de todos os personagens.",
@@ -506,7 +511,8 @@ constexpr Line askingMarrek[] = {
     say(bretta, {"(Ну и жуй свою кашу. Поищу кого-нибудь похрабрее.)",
                  "(Enjoy your porridge, then. I'll find someone with more guts.)",
                  "(Então fique com o seu mingau. Vou achar alguém mais corajoso.)",
-                 "(Pues quédate con tu avena. Ya encontraré a alguien más valiente.)"}),
+                 "(Pues quédate con tu avena. Ya encontraré a alguien más valiente.)"})
+        .thinking(),
 };
 
 constexpr Line sentAway[] = {
@@ -518,14 +524,16 @@ constexpr Line sentAway[] = {
     say(bretta, {"Ой, простите! Ноги сами принесли!", "Oops, sorry! My feet just brought me here!",
                  "Opa, desculpa! Meus pés vieram sozinhos!", "¡Uy, perdón! ¡Mis pies me trajeron solos!"}),
     say(bretta, {"(Ну и где этот Пелло? Мясо же ждёт!)", "(Where is Pello? The meat's waiting!)",
-                 "(Cadê o Pello? A carne está esperando!)", "(¿Dónde está Pello? ¡La carne me espera!)"}),
+                 "(Cadê o Pello? A carne está esperando!)", "(¿Dónde está Pello? ¡La carne me espera!)"})
+        .thinking(),
 };
 
 constexpr Line guardIsGone[] = {
     say(bretta, {"(Охранника нет! Значит, у Пелло всё-таки получилось!)",
                  "(There is no guard here, so Pello managed to do it after all!)",
                  "(O guarda sumiu! Então o Pello conseguiu mesmo!)",
-                 "(¡No está el guardia! ¡Así que Pello lo logró después de todo!)"}),
+                 "(¡No está el guardia! ¡Así que Pello lo logró después de todo!)"})
+        .thinking(),
 };
 
 constexpr Line marrekPassed[] = {

@@ -6,7 +6,7 @@ namespace game::story {
 namespace {
 
 constexpr Line greeting[] = {
-    say(tovan, {"Привет, Пелло!", "Hi Pello!", "Oi, Pello!", "¡Hola, Pello!"}),
+    say(tovan, {"Привет, Пелло!", "Hi Pello!", "Oi, Pello!", "¡Hola, Pello!"}).glad(),
     say(pello, {"Тован! Извини, у меня вот-вот начнётся урок теории.",
                 "Tovan! Excuse me, I'm about to start my theory classes.",
                 "Tovan! Desculpe, minha aula teórica já vai começar.",
@@ -58,7 +58,7 @@ constexpr Line lecture[] = {
     say(instructor,
         {"Титан не умрёт, даже если останется без головы.", "A titan will not die even if he loses his head.",
          "Um titã não morre nem se perder a cabeça.", "Un titán no muere ni aunque le corten la cabeza."}),
-    say(pello, {"(Ничего себе...)", "(Wow...)", "(Nossa...)", "(Vaya...)"}),
+    say(pello, {"(Ничего себе...)", "(Wow...)", "(Nossa...)", "(Vaya...)"}).thinking(),
     say(pello, {"Господин инструктор!", "Instructor!", "Instrutor!", "¡Instructor!"}),
     say(pello, {"Значит ли это, что титаны бессмертны?", "Does that mean the titans are immortal?",
                 "Isso quer dizer que os titãs são imortais?", "¿Eso significa que los titanes son inmortales?"}),
@@ -152,7 +152,7 @@ constexpr Line scarf[] = {
                 "A gente combinou de treinar juntas!", "¡Quedamos en ir juntas a entrenar!"}),
     say(zelvi, {"Ох... Хватит кричать, идём.", "Oh... Stop screaming, let's go.", "Ai... Para de gritar, vamos.",
                 "Ay... Deja de gritar, vamos."}),
-    say(selra, {"(Тован...)", "(Tovan...)", "(Tovan...)", "(Tovan...)"}).with({selra}).plays("Story2_hide"),
+    say(selra, {"(Тован...)", "(Tovan...)", "(Tovan...)", "(Tovan...)"}).thinking().with({selra}).plays("Story2_hide"),
 };
 
 constexpr Line callToExam[] = {

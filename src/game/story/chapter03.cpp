@@ -34,6 +34,7 @@ constexpr Line graduation[] = {
     video,
     say(tovan, {"Наконец-то я добился своего!", "Finally I reached my goal!", "Finalmente alcancei meu objetivo!",
                 "¡Por fin alcancé mi meta!"})
+        .glad()
         .with({selra, tovan}),
     say(tovan, {"Теперь наш черёд... Мы сами сожрём этих титанов!", "This time we will... Eat these titans!",
                 "Desta vez somos nós que vamos... devorar esses titãs!",

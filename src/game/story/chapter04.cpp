@@ -25,7 +25,8 @@ constexpr Line waitingForScouts[] = {
 constexpr Line scoutsDepart[] = {
     say(tovan, {"Пелло, смотри! Разведчики выходят за стены!", "Pello, look! The scouts are coming out of the walls!",
                 "Pello, olha! Os batedores estão saindo das muralhas!",
-                "¡Pello, mira! ¡Los exploradores van a salir de las murallas!"}),
+                "¡Pello, mira! ¡Los exploradores van a salir de las murallas!"})
+        .glad(),
     say(pello, {"Капитан Драво! Говорят, он один стоит целой бригады!",
                 "Captain Dravo! They say that he is strong, like a whole brigade!",
                 "O capitão Dravo! Dizem que ele sozinho vale por uma brigada inteira!",
@@ -35,7 +36,8 @@ constexpr Line scoutsDepart[] = {
     say(tovan, {"Вот какие надёжные люди теперь в корпусе разведки!",
                 "Such reliable people appeared in the intelligence corps!",
                 "Agora o corpo de batedores tem gente em quem dá para confiar!",
-                "¡Ahora el cuerpo de exploradores tiene gente en la que se puede confiar!"}),
+                "¡Ahora el cuerpo de exploradores tiene gente en la que se puede confiar!"})
+        .glad(),
     say(selra, {"Похоже, и народ приободрился.", "It seems that the mood of the people has improved.",
                 "Parece que o povo está mais animado.", "Parece que la gente está más animada."}),
     say(selra, {"Вот уже пять лет всё спокойно.", "No threats for five years now.", "Já são cinco anos sem ameaças.",

@@ -31,7 +31,8 @@ constexpr Line alarmWhileTired[] = {
 
 constexpr Line huntBegins[] = {
     say(dravo, {"(Пора немного прибраться...)", "(Time to tidy up a bit...)", "(Hora de arrumar um pouco...)",
-                "(Es hora de matar a los titanes...)"}),
+                "(Es hora de matar a los titanes...)"})
+        .thinking(),
 };
 
 constexpr Line huntWon[] = {

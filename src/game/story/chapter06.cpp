@@ -22,7 +22,8 @@ constexpr Line debriefing[] = {
     say(strovan, {"Теперь зачистим город!", "Let's clean up the city!", "Agora vamos limpar a cidade!",
                   "¡Ahora, a limpiar la ciudad!"}),
     say(dravo, {"(Придётся испачкаться...)", "(I'll have to get dirty...)", "(Vou ter que me sujar...)",
-                "(Tendré que ensuciarme...)"}),
+                "(Tendré que ensuciarme...)"})
+        .thinking(),
 };
 
 constexpr Line outfitter[] = {

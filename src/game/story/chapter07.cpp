@@ -24,17 +24,20 @@ constexpr Line talkOnTheWall[] = {
     say(bretta, {"Тован! Похоже, твоя речь подействовала!", "Tovan! Looks like your speech worked!",
                  "Tovan! Parece que o seu discurso funcionou!", "¡Tovan! ¡Parece que tu discurso funcionó!"}),
     say(tovan, {"Что? И ты туда же?", "What? Are you there too?", "O quê? Você também vai?", "¿Qué? ¿Tú también vas?"}),
-    say(tovan, {"Ребята...", "Guys...", "Pessoal...", "Chicos..."}),
+    say(tovan, {"Ребята...", "Guys...", "Pessoal...", "Chicos..."}).glad(),
     say(tovan, {"(С тех пор прошло пять лет...)", "(Five years have passed since then...)",
-                "(Já se passaram cinco anos desde aquele dia...)", "(Han pasado cinco años desde entonces...)"}),
+                "(Já se passaram cinco anos desde aquele dia...)", "(Han pasado cinco años desde entonces...)"})
+        .thinking(),
     say(tovan,
         {"(Человечество наконец возвращает себе былое величие.)", "(Humanity finally returns to its former glory.)",
          "(A humanidade enfim está recuperando sua antiga glória.)",
-         "(La humanidad por fin recupera su antigua gloria.)"}),
-    say(tovan, {"(Мы победим!)", "(We will win!)", "(Nós vamos vencer!)", "(¡Vamos a ganar!)"}),
+         "(La humanidad por fin recupera su antigua gloria.)"})
+        .thinking(),
+    say(tovan, {"(Мы победим!)", "(We will win!)", "(Nós vamos vencer!)", "(¡Vamos a ganar!)"}).thinking(),
     say(tovan,
         {"(Совсем скоро человечество нанесёт ответный удар!)", "(Mankind's retaliatory attack is about to begin!)",
-         "(A humanidade está prestes a revidar!)", "(¡La humanidad está a punto de devolver el golpe!)"}),
+         "(A humanidade está prestes a revidar!)", "(¡La humanidad está a punto de devolver el golpe!)"})
+        .thinking(),
 };
 
 constexpr Line rearguardOrder[] = {
@@ -79,15 +82,18 @@ constexpr Line rearguardOrder[] = {
 
 constexpr Line waitingForScouts[] = {
     say(hamrik, {"(Разведчики всё ещё в городе...)", "(The scouts are still in the city...)",
-                 "(Os batedores ainda estão na cidade...)", "(Los exploradores siguen en la ciudad...)"}),
+                 "(Os batedores ainda estão na cidade...)", "(Los exploradores siguen en la ciudad...)"})
+        .thinking(),
     say(hamrik,
         {"(Надо дождаться, когда они выйдут за стены.)", "(I have to wait for them to step outside the walls.)",
-         "(Tenho que esperar que eles saiam das muralhas.)", "(Tengo que esperar a que salgan de las murallas.)"}),
+         "(Tenho que esperar que eles saiam das muralhas.)", "(Tengo que esperar a que salgan de las murallas.)"})
+        .thinking(),
 };
 
 constexpr Line timeToStart =
     say(hamrik, {"(Пора начинать, Горрик на меня рассчитывает!)", "(Time to get started, Gorrik is counting on me!)",
-                 "(Hora de começar, o Gorrik está contando comigo!)", "(Es hora de empezar, ¡Gorrik cuenta conmigo!)"});
+                 "(Hora de começar, o Gorrik está contando comigo!)", "(Es hora de empezar, ¡Gorrik cuenta conmigo!)"})
+        .thinking();
 
 constexpr Line grenmorAttacks[] = {timeToStart};
 

@@ -10,7 +10,8 @@ constexpr Line tovanOnTheRoof[] = {
                 "¡Pello, es hora de acabar con esto!"}),
     say(tovan, {"Докажем Сельре, что мы тоже отличные солдаты!", "Let's prove to Selra that we're great soldiers too!",
                 "Vamos provar para a Selra que também somos ótimos soldados!",
-                "¡Demostrémosle a Selra que también somos grandes soldados!"}),
+                "¡Demostrémosle a Selra que también somos grandes soldados!"})
+        .glad(),
     say(pello, {"Да!", "Yes!", "Vamos!", "¡Sí!"}),
 };
 
@@ -29,7 +30,7 @@ constexpr Line selraOnTheRoof[] = {
     say(pello, {"Лучше бы я погиб вместе с ним!", "I wish I had died with him then!",
                 "Eu preferia ter morrido com ele!", "¡Ojalá hubiera muerto con él!"})
         .anguished(),
-    say(selra, {"(Тован...)", "(Tovan...)", "(Tovan...)", "(Tovan...)"}).anguished(),
+    say(selra, {"(Тован...)", "(Tovan...)", "(Tovan...)", "(Tovan...)"}).thinking(),
     say(pello, {"Прости, Сельра!", "Sorry Selra!", "Me perdoe, Selra!", "¡Perdóname, Selra!"}).anguished(),
     say(pello, {"Он погиб вместо меня!", "He died instead of me!", "Ele morreu no meu lugar!", "¡Murió en mi lugar!"})
         .anguished(),
@@ -74,12 +75,14 @@ constexpr Line overheard[] = {
                  "Por ahora, nada. Esperemos a que se reúnan todos..."}),
     say(hamrik, {"Понял.", "I understand.", "Entendi.", "Entiendo."}),
     say(fennick,
-        {"(О чём это они?)", "(What do they say?)", "(Do que eles estão falando?)", "(¿De qué están hablando?)"}),
+        {"(О чём это они?)", "(What do they say?)", "(Do que eles estão falando?)", "(¿De qué están hablando?)"})
+        .thinking(),
 };
 
 constexpr Line tovanWon[] = {
     say(tovan, {"Я... уничтожу их всех!", "I will... Destroy them all!", "Eu vou... destruir todos eles!",
-                "Voy a... ¡destruirlos a todos!"}),
+                "Voy a... ¡destruirlos a todos!"})
+        .glad(),
     reward.plays("Story8_hide"),
 };
 

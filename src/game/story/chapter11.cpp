@@ -6,18 +6,20 @@ namespace game::story {
 namespace {
 
 constexpr Line beforeTheTest[] = {
-    say(tovan, {"(Всё очень просто.)", "(It's very simple.)", "(É muito simples.)", "(Es muy sencillo.)"}),
+    say(tovan, {"(Всё очень просто.)", "(It's very simple.)", "(É muito simples.)", "(Es muy sencillo.)"}).thinking(),
     say(tovan,
         {"(Надо вовремя бить по зелёным мишеням.)", "(I have to hit the green targets in time.)",
-         "(Tenho que acertar os alvos verdes na hora certa.)", "(Tengo que darles a los blancos verdes a tiempo.)"}),
-    say(tovan, {"(Начали!)", "(Let's start!)", "(Vamos lá!)", "(¡Allá voy!)"}),
+         "(Tenho que acertar os alvos verdes na hora certa.)", "(Tengo que darles a los blancos verdes a tiempo.)"})
+        .thinking(),
+    say(tovan, {"(Начали!)", "(Let's start!)", "(Vamos lá!)", "(¡Allá voy!)"}).thinking(),
 };
 
 constexpr Line testPassed[] = {
     say(gorrik, {"Ты хорошо справился!", "You did well!", "Você se saiu bem!", "¡Lo hiciste bien!"}),
-    say(tovan, {"Спасибо...", "Thanks...", "Obrigado...", "Gracias..."}),
+    say(tovan, {"Спасибо...", "Thanks...", "Obrigado...", "Gracias..."}).glad(),
     say(tovan, {"Я стал ещё ближе к своей цели...", "I got even closer to my goal...",
-                "Cheguei ainda mais perto do meu objetivo...", "Ya estoy más cerca de mi meta..."}),
+                "Cheguei ainda mais perto do meu objetivo...", "Ya estoy más cerca de mi meta..."})
+        .glad(),
     say(gorrik, {"Я слышал, что ты говорил инструктору.", "I heard you speak in front of the instructor.",
                  "Ouvi o que você disse ao instrutor.", "Oí lo que le dijiste al instructor."}),
     say(gorrik, {"Ты и правда хочешь уничтожить всех титанов?", "Do you really want to destroy all the titans?",

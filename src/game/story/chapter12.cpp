@@ -10,12 +10,14 @@ constexpr Line searchBegins[] = {
                  "(I need to find the meat quickly before the guard returns!)",
                  "(Preciso achar a carne rápido, antes que o guarda volte!)",
                  "(¡Tengo que encontrar la carne rápido, antes de que vuelva el guardia!)"})
+        .thinking()
         .rewinding(),
 };
 
 constexpr Line meatFound[] = {
     say(bretta,
         {"(Ура! Я нашла мясо!)", "(Hooray! I found meat!)", "(Viva! Achei carne!)", "(¡Hurra! ¡Encontré la carne!)"})
+        .thinking()
         .plays("Story12_show"),
 };
 

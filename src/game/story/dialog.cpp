@@ -19,12 +19,12 @@ Cast castAt(const Scene& scene, std::size_t step) {
     return cast;
 }
 
-Pose poseOf(bool speaks, bool holdsHam, bool grim) {
-    if (holdsHam)
-        return speaks ? Pose::speakingWithHam : Pose::listeningWithHam;
+Pose poseOf(bool speaks, bool holdsHam, Pose face) {
     if (!speaks)
-        return Pose::listening;
-    return grim ? Pose::anguished : Pose::speaking;
+        return holdsHam ? Pose::listeningWithHam : Pose::listening;
+    if (holdsHam)
+        return face == Pose::thinking ? Pose::thinkingWithHam : Pose::speakingWithHam;
+    return face;
 }
 
 /// The screen opens at the start of a scene, and again on the way back from a cutscene.
@@ -121,7 +121,7 @@ void Game::perform(ScreenId screen, const Scene& scene, std::size_t step) {
     const Cast cast = castAt(scene, step);
     for (std::size_t slot = 0; slot < cast.size(); ++slot) {
         if (const Who who = person(cast.at(slot)); who != Who::nobody) {
-            const Pose pose = poseOf(who == person(line.posed), scene.ham && who == Who::bretta, line.grim);
+            const Pose pose = poseOf(who == person(line.posed), scene.ham && who == Who::bretta, line.face);
             ui.character_story.at(screen.number).at(slot)->setSprite(ui.sprite(who, pose));
         }
     }

@@ -51,16 +51,20 @@ constexpr Line afterTheKill[] = {
     say(selra, {"(Он упал, я стою. До завтра доживает только победитель.)",
                 "(It fell. I'm standing. Only the winner gets a tomorrow.)",
                 "(Ele caiu. Eu estou de pé. Só quem vence tem amanhã.)",
-                "(Él cayó. Yo sigo en pie. Solo quien gana tiene un mañana.)"}),
+                "(Él cayó. Yo sigo en pie. Solo quien gana tiene un mañana.)"})
+        .thinking(),
     say(selra, {"(Мир никого не жалеет.)", "(The world has no pity for anyone.)", "(O mundo não tem pena de ninguém.)",
-                "(El mundo no se apiada de nadie.)"}),
+                "(El mundo no se apiada de nadie.)"})
+        .thinking(),
     say(selra,
         {"(Пусть. Одна дверь для меня ещё открыта.)", "(So be it. One door is still open to me.)",
-         "(Que seja. Ainda há uma porta aberta para mim.)", "(No importa. Aún queda una puerta abierta para mí.)"}),
+         "(Que seja. Ainda há uma porta aberta para mim.)", "(No importa. Aún queda una puerta abierta para mí.)"})
+        .thinking(),
     say(selra,
         {"(А за ней Тован. С ним никакая ноша не тяжела.)", "(And Tovan is behind it. With him, no load is too heavy.)",
          "(E atrás dela está o Tovan. Com ele, nenhum fardo pesa.)",
-         "(Y detrás está Tovan. Con él, ninguna carga pesa.)"}),
+         "(Y detrás está Tovan. Con él, ninguna carga pesa.)"})
+        .thinking(),
 };
 constexpr Scene selraPrevails[] = {
     {.who = {selra},
@@ -72,7 +76,8 @@ constexpr Scene selraPrevails[] = {
 
 constexpr Line beginningOfTheEnd[] = {
     say(hamrik, {"(Это начало конца.)", "(This is the beginning of the end.)", "(Este é o começo do fim.)",
-                 "(Este es el principio del fin.)"}),
+                 "(Este es el principio del fin.)"})
+        .thinking(),
 };
 constexpr Scene wallBreached[] = {
     {.lines = beginningOfTheEnd, .sets = {forgetOutcome}, .then = &Game::Story8},

@@ -30,7 +30,7 @@ inline constexpr Line needRest[] = {
     say(played,
         {"(Мне нужно отдохнуть перед боем с титанами.)", "(I need to rest before the fight with the titans.)",
          "(Preciso descansar antes da luta com os titãs.)", "(Necesito descansar antes de la pelea con los titanes.)"})
-        .anguished(),
+        .thinking(),
 };
 
 /// Only tells the sum: the fight has paid it already.

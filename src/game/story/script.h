@@ -24,7 +24,8 @@ struct Line {
     const char* feminineRussian = nullptr;
     bool tellsLoot = false;
     Who posed = Who::nobody;
-    bool grim = false;
+    /// The face of the one in the speaking pose.
+    Pose face = Pose::speaking;
     std::optional<Cast> cast{};
     std::span<const Text> answers{};
     const char* clip = nullptr;
@@ -47,7 +48,12 @@ struct Line {
     /// This person takes the speaking pose, though the words are not theirs.
     constexpr Line posing(Who who) const { return but(&Line::posed, who); }
     /// The one in the speaking pose shows their anguished face: the line is a cry, grief, fear or exhaustion.
-    constexpr Line anguished() const { return but(&Line::grim, true); }
+    constexpr Line anguished() const { return but(&Line::face, Pose::anguished); }
+    /// ...their thinking face: the line is a thought, written in parentheses, and nobody hears it. The mouth stays
+    /// shut, so a thought in grief is shown this way too.
+    constexpr Line thinking() const { return but(&Line::face, Pose::thinking); }
+    /// ...their glad face: the line is joy, cheer or triumph.
+    constexpr Line glad() const { return but(&Line::face, Pose::glad); }
     /// The Russian wording when the played character is a woman.
     constexpr Line toHer(const char* russian) const { return but(&Line::feminineRussian, russian); }
     /// Writes these captions on the chapter's menu buttons.
