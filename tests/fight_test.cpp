@@ -286,6 +286,28 @@ TEST(CounterFight, EndsOnItsScoreClearOfTheVerdictAndPutsTheClockAway) {
     }
 }
 
+TEST(StoryFight, TheSparringBoutLandsFistsWhereEveryOtherFightCuts) {
+    for (const StoryFight& fight : storyFights) {
+        SCOPED_TRACE(fight.name);
+        Bout bout(saveAs(fight.who, fight.progress), fight.open);
+        const scene::Vec2 spot = bout.target();
+        strike(bout, 1);
+        bout.session().frame(0.05F);
+        std::map<std::string, scene::Box> flaring;
+        for (const scene::Image* image : bout.player().onView<scene::Image>()) {
+            if (const std::optional<scene::Box> box = seen(*image); box && image->sprite().name.starts_with("fights/"))
+                flaring.emplace(image->sprite().name, *box);
+        }
+        const bool sparring = fight.open == &Game::Fight13;
+        EXPECT_EQ(flaring.contains("fights/slash"), !sparring);
+        EXPECT_EQ(flaring.contains("fights/punch"), sparring);
+        if (const auto punch = flaring.find("fights/punch"); punch != flaring.end()) {
+            EXPECT_EQ(punch->second.x, spot.x);
+            EXPECT_EQ(punch->second.y, spot.y);
+        }
+    }
+}
+
 TEST(StoryFight, EndsOnAVerdictWithOnlyTheSwordToTapAndTheWinnerStillInSight) {
     const std::map<std::string_view, std::string_view> opponents{
         {"Fight0", "titans/dummy"}, {"Fight2", "titans/city2"},         {"Fight3", "titans/grenmor"},

@@ -22,6 +22,20 @@ constexpr float targetSize = 132;
 /// Clear of every spot where a target or a tap button can be.
 constexpr Box swordPlace{472, -292, 320, 110};
 
+/// What flares up where a blow lands.
+struct Impact {
+    const char* drawing;
+    float size;
+    /// Each blow turns it on by this much, so that no two look alike.
+    float turn;
+    /// A fist's thump knocks a puff of dust out of the coat and jolts the picture.
+    bool thump = false;
+};
+
+constexpr Impact bladeCut{"fights/slash", 340, 130};
+/// The sparring match is fought bare-fisted: a cadet knocks a fellow cadet about, and cuts nobody.
+constexpr Impact fistBlow{"fights/punch", 260, 47, true};
+
 /// A titan, or for the sparring match a half figure, by the middle of its feet.
 struct Opponent {
     const char* drawing = "";
@@ -49,6 +63,7 @@ struct Arena {
     Champion champion{};
     Vec2 firstTarget{0, 60};
     bool hunt = false;
+    Impact impact = bladeCut;
     /// Where the verdict's emblem stands. A beaten titan falls away and leaves the middle free; a winning one stays,
     /// and the emblem keeps off its head and off the champion's. A counter fight has one place for both, above its
     /// score.
@@ -130,7 +145,8 @@ constexpr Arena arenas[] = {
      .result = &Game::Fight13Result,
      .place = "training_field",
      .opponent = {"cast/lisset_speaking", {0, -370}, 700},
-     .firstTarget = {0, -100}},
+     .firstTarget = {0, -100},
+     .impact = fistBlow},
     {.number = 14,
      .result = &Game::Fight14Result,
      .place = "headquarters",
@@ -214,15 +230,26 @@ Ring addArena(Stage& stage, const Arena& arena) {
         addChampion(place, arena.champion, blow);
     addVerdict(stage, set, arena, fight, standing);
 
-    Node& slash = picture(set.root, {0, 0, 340, 340}, "fights/slash");
-    slash.set(Property::opacity, 0);
-    blow.move(slash, Property::opacity, 1, 0, Ease::in)
-        .move(slash, Property::scale, 0.6F, 1.15F)
+    const Impact& impact = arena.impact;
+    // The puff of dust lies under the flash of the blow.
+    Node* dust = impact.thump ? &picture(set.root, {0, 0, 300, 150}, "fx/dust") : nullptr;
+    Node& mark = picture(set.root, {0, 0, impact.size, impact.size}, impact.drawing);
+    mark.set(Property::opacity, 0);
+    blow.move(mark, Property::opacity, 1, 0, Ease::in)
+        .move(mark, Property::scale, 0.6F, 1.15F)
         .move(reeling, Property::rotation, {{0, 0}, {0.05F, 2.5F * arena.opponent.facing}, {blowTime, 0, Ease::inOut}})
         .move(place, Property::scale, 1.012F, 1);
-    const auto strike = [&blows, &slash](Vec2 at) {
-        slash.moveTo(at);
-        slash.set(Property::rotation, slash.get(Property::rotation) + 130);
+    if (dust) {
+        dust->set(Property::opacity, 0);
+        blow.move(*dust, Property::opacity, {{0, 0.85F}, {blowTime, 0, Ease::in}})
+            .move(*dust, Property::scale, 0.5F, 1.3F)
+            .move(place, Property::x, {{0, 0}, {0.04F, 7}, {0.09F, -5}, {0.15F, 2}, {blowTime, 0}});
+    }
+    const auto strike = [&blows, &mark, dust, turn = impact.turn](Vec2 at) {
+        mark.moveTo(at);
+        mark.set(Property::rotation, mark.get(Property::rotation) + turn);
+        if (dust)
+            dust->moveTo({at.x, at.y - 30});
         blows.play("blow");
     };
     return {set, strike, opponent};

@@ -100,6 +100,7 @@ Shot afterTovanRoof() {
     return {
         .place = "places/roofs",
         .mood = mood::despair,
+        .air = air::burning,
         .camera = onTheGround(0, 2.3F),
         .actors = {prop("fx/glow", {-170, -40}, 2.2F, 0.9F, Layer::far),
                    prop("fx/smoke1", {-380, 70}, 1.6F, 0.95F, Layer::far),
@@ -107,20 +108,21 @@ Shot afterTovanRoof() {
                    standing("titans/city2", {260, -490}, 0.56F, left, {{0, pose::lift}}, duskLit, Layer::mid),
                    standing("figures/pello", {15, -128}, 0.39F, left, {{0, pleading}}, stricken, Layer::mid),
                    standing("figures/tovan", {-150, roofRidge - 9}, 0.55F, right, {{0, pose::senseless}}, knockedOut)},
-        .emitters = {fewEmbers(5)}};
+        .emitters = {smokeDrift(), fewEmbers(7)}};
 }
 
 Shot afterTovanWinRoof() {
     const Actor tovansBlade{.drawing = "figures/blade", .keys = {{.x = -20, .y = -182, .scale = 1, .rotation = -100}}};
     return {.place = "places/roofs",
             .mood = mood::despair,
+            .air = air::burning,
             .camera = onTheGround(0, 1.8F),
             .actors = {prop("fx/glow", {-300, -30}, 3, 1, Layer::far),
                        standing("titans/city2", {220, -340}, 0.42F, right, {{0, pose::lumber}},
                                 {.tint = {0x3c2456, 0.7F}}, Layer::mid),
                        prop("fx/glow", {-20, -140}, 1, 0.5F), tovansBlade,
                        standing("figures/pello", {-170, roofRidge - 8}, 1, right, {{0, grieving}}, stricken)},
-            .emitters = {fewEmbers(6)}};
+            .emitters = {smokeDrift(), fewEmbers(8)}};
 }
 
 Shot afterSelraRoof() {
@@ -129,7 +131,7 @@ Shot afterSelraRoof() {
             .camera = onTheGround(0, 1.6F),
             .actors = {standing("figures/tamsk", {40, roofRidge}, 0.7F, right, {{0, pose::sit}}),
                        bust("cast/marrek_listening", 440, left, 0.92F),
-                       bust("cast/selra_speaking", -400, right, 1.05F)}};
+                       bust("cast/selra_speaking", -385, right, 1.05F)}};
 }
 
 Shot afterSelraSquare() {
@@ -147,7 +149,7 @@ Shot afterSelraWinSquare() {
             .actors = {prop("fx/smoke0", {30, -100}, 0.6F, 0.7F),
                        standing("titans/city1", {170, -218}, 0.44F, left, {{0, pose::slain}}),
                        standing("titans/brul", {340, -415}, 0.56F, left, {{0, pose::roar}}),
-                       bust("cast/selra_speaking", -410, right, 1.05F)}};
+                       bust("cast/selra_speaking", -385, right, 1.05F)}};
 }
 
 Shot afterPelloHead2() {
@@ -158,8 +160,8 @@ Shot afterPelloHead2() {
         .camera = {{.y = 60, .zoom = 1.3F}},
         .actors = {standing("titans/headquarters", {105, -85}, 0.42F, left, {{0, pose::stagger}}, cityHaze, Layer::sky),
                    standing("titans/brul", {-95, -80}, 0.45F, right, {{0, pose::thrust}}, cityHaze, Layer::sky),
-                   prop("fx/burst", {75, 215}, 0.2F, 0.9F, Layer::sky), bust("cast/selra_listening", 520, left, 0.95F),
-                   bust("cast/pello_listening", 345, left, 0.88F), bust("cast/tamsk_speaking", -440, right)}};
+                   prop("fx/burst", {75, 215}, 0.2F, 0.9F, Layer::sky), bust("cast/selra_listening", 430, left, 0.92F),
+                   bust("cast/pello_listening", 270, left, 0.86F), bust("cast/tamsk_speaking", -410, right)}};
 }
 
 Shot afterMarrekWall() {
@@ -168,19 +170,20 @@ Shot afterMarrekWall() {
         .camera = onTheGround(0, 1.2F),
         .actors = {standing("titans/city1", {110, -200}, 0.32F, left, {{0, pose::lumber}}, againstTheSun, Layer::far),
                    standing("titans/wall", {-10, -230}, 0.5F, left, {{0, pose::lumber}}, {}, Layer::far),
-                   bust("cast/tamsk_listening", 500, left, 0.97F), bust("cast/bretta_listening", 310, left, 0.88F),
+                   bust("cast/tamsk_listening", 445, left, 0.9F), bust("cast/bretta_listening", 290, left, 0.84F),
                    bust("cast/marrek_speaking", -420, right, 1.05F)},
         .emitters = {fewEmbers(5)}};
 }
 
 Shot afterLissetHead() {
-    // A giant of the siege looms over the keep behind the cadets, paled by the smoky air between.
+    // A giant of the siege looms over the keep behind the cadets, paled by the smoky air between. Gorrik gives the
+    // orders, so he alone speaks; Marrek only argues back, and he stands at rest with the others.
     constexpr Outfit beyondTheWalls{.tint = {0xc9a23c, 0.4F}};
     return {
         .place = "places/headquarters",
         .actors = {standing("titans/city1", {330, -265}, 0.8F, left, {{0, pose::punch}}, beyondTheWalls, Layer::far),
-                   bust("cast/lisset_listening", -570, right, 0.86F), bust("cast/hamrik_listening", 580, left, 0.86F),
-                   bust("cast/gorrik_speaking", -385, right), bust("cast/marrek_speaking", 385, left, 0.95F)}};
+                   bust("cast/lisset_listening", -490, right, 0.86F), bust("cast/hamrik_listening", 500, left, 0.86F),
+                   bust("cast/gorrik_speaking", -290, right), bust("cast/marrek_listening", 300, left, 0.95F)}};
 }
 
 /// By the event's number.

@@ -75,6 +75,21 @@ Color veilOver(std::string_view place) {
     return found == std::end(veils) ? scene::transparent : found->second;
 }
 
+/// A shot may fill the place with its own air, which stands thicker the further off a layer is.
+Color veilOver(const Shot& shot, Layer layer) {
+    if (!shot.air)
+        return veilOver(shot.place);
+    switch (layer) {
+    case Layer::sky:
+        return shot.air->sky;
+    case Layer::far:
+    case Layer::mid:
+        return shot.air->haze;
+    default:
+        return shot.air->ground;
+    }
+}
+
 /// The scale at which to draw something that is seen at up to `scale`. It goes in steps, so that pictures are shared.
 float detailFor(std::string_view drawing, float scale) {
     const Vec2 size = drawnSize(drawing);
@@ -194,7 +209,7 @@ Set::Set(const Shot& shot, Node& parent) : shot_(shot) {
     std::vector<Node*> layers;
     for (const PlaceLayer& layer : placeLayers) {
         Node& node = *layers.emplace_back(&lens.add());
-        addPicture(node, std::string(shot.place) + layer.group, layer.detail, veilOver(shot.place))
+        addPicture(node, std::string(shot.place) + layer.group, layer.detail, veilOver(shot, layer.layer))
             .set(Property::scale, 1 / layer.detail);
         populate(node, layer.layer);
     }
@@ -300,7 +315,7 @@ void Set::addEmitter(Node& parent, const Emitter& emitter, const Path& source) {
     const Particle& particle = emitter.particle;
     const float detail = detailFor(particle.drawing, std::max(particle.firstScale, particle.lastScale) * emitter.scale);
     for (int index = 0; index < emitter.count; ++index) {
-        Node& node = addPicture(parent, particle.drawing, detail);
+        Node& node = addPicture(parent, particle.drawing, detail, emitter.tint);
         const auto seed = static_cast<std::uint32_t>(movers_.size()) * 7919U;
         const float life = particle.life;
         const float delay = emitter.burst ? 0 : life * static_cast<float>(index) / static_cast<float>(emitter.count);

@@ -42,6 +42,17 @@ Emitter embers() {
     return {.particle = fx::embers, .at = {0, -120}, .area = {1300, 300}, .wind = {-70, 30}, .count = 12};
 }
 
+Emitter smokeDrift(float height) {
+    return {.particle = fx::smoke,
+            .layer = Layer::sky,
+            .at = {0, height},
+            .area = {1800, 200},
+            .wind = {-28, 8},
+            .count = 5,
+            .scale = 2.2F,
+            .tint = {0x3a1410, 0.5F}};
+}
+
 Emitter speedLines(float from, float until) {
     return {.particle = fx::speed, .layer = Layer::screen, .count = 2, .from = from, .until = until};
 }

@@ -27,6 +27,8 @@ Emitter burst(const Particle& particle, Vec2 at, float time, float scale);
 Emitter steamFrom(Vec2 at, float time);
 Emitter gasTrail(float from, float until);
 Emitter embers();
+/// Smoke that rolls up slowly from behind the far roofs of a burning town.
+Emitter smokeDrift(float height = 150);
 Emitter speedLines(float from, float until);
 
 /// A face before the dimmed place, with `air` drifting behind it.

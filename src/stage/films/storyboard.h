@@ -122,6 +122,8 @@ struct Emitter {
     bool burst = false;
     /// Under the layer's actors, in place of over them.
     bool behind = false;
+    /// Washed over each particle, so that it takes the colour of the air it is in.
+    Color tint = scene::transparent;
 };
 
 /// A puppet if the drawing has joints, or else a plain picture. At scale 1 it is as large as it is drawn.
@@ -163,12 +165,30 @@ inline constexpr Color despair{0x2a0a14, 0.42F};
 
 } // namespace mood
 
+/// What hangs between the eye and each layer of the place, in place of the place's own veil.
+struct Air {
+    Color sky = scene::transparent;
+    /// Over the town in the distance: the `far` and `mid` layers.
+    Color haze = scene::transparent;
+    /// Over the ground on which the actors stand, and what is in front of it.
+    Color ground = scene::transparent;
+};
+
+namespace air {
+
+/// The city burning: the sky choked brown with smoke and lit from below by the fires, the far roofs lost in it.
+inline constexpr Air burning{{0x4a140c, 0.62F}, {0x4a1a10, 0.5F}, {0x2a1010, 0.16F}};
+
+} // namespace air
+
 struct Shot {
     std::string_view place{};
     float length = 3;
     Opening opening = Opening::cut;
     /// Washed over all but the `screen` layer, so that a face stands out from it.
     Color mood = scene::transparent;
+    /// Unless it is given, the place shows its usual air.
+    std::optional<Air> air{};
     std::vector<CameraKey> camera{};
     /// Within a layer, later actors are drawn over earlier ones.
     std::vector<Actor> actors{};

@@ -154,11 +154,20 @@ Actor blownAway(bool senseless) {
             .acts = {{0, pose::run}, {0.8F, pose::windUp}, {blow, pose::fall, 0.1F}, {2.2F, pose::senseless, 0.15F}}};
 }
 
+/// The fires of the town, low behind the roofs, light the smoke over them from below.
+Actor fireGlow(Vec2 at, float scale, float opacity = 0.85F) {
+    return {.drawing = "fx/glow",
+            .layer = Layer::sky,
+            .keys = {{.x = at.x, .y = at.y, .scale = scale, .opacity = opacity}}};
+}
+
 Film tovanRoof() {
+    // From the first step on the roofs, the town burns around them: the lilac of the evening is gone into smoke.
     const Shot crossing{
         .place = "places/roofs",
         .length = 3,
         .opening = Opening::fade,
+        .air = air::burning,
         .camera = {{.x = -170, .y = -60, .zoom = 1.3F}, {.time = 3, .x = 170, .y = -50, .zoom = 1.3F}},
         .actors = {{.drawing = "figures/cadet",
                     .outfit = {.blade = true},
@@ -180,19 +189,24 @@ Film tovanRoof() {
                              {.time = 0.8F, .x = -210, .y = ground, .ease = Ease::linear},
                              {.time = 1.5F, .x = 0, .y = ground, .arc = 110, .ease = Ease::linear},
                              {.time = 3, .x = 450, .ease = Ease::linear}},
-                    .acts = {{0, pose::run}, {0.8F, pose::leap, 0.15F}, {1.4F, pose::run, 0.15F}}}},
-        .emitters = {{.particle = fx::birds,
+                    .acts = {{0, pose::run}, {0.8F, pose::leap, 0.15F}, {1.4F, pose::run, 0.15F}}},
+                   fireGlow({-160, -60}, 3.4F),
+                   fireGlow({480, -80}, 2.8F, 0.7F)},
+        .emitters = {smokeDrift(),
+                     {.particle = fx::birds,
                       .layer = Layer::far,
                       .at = {0, 150},
                       .area = {400, 120},
                       .wind = {-130, 30},
-                      .count = 5}},
+                      .count = 5},
+                     embers()},
     };
 
     const Shot ambush{
         .place = "places/roofs",
         .length = 3,
         .mood = mood::danger,
+        .air = air::burning,
         .camera = {{.x = 100, .y = -30, .zoom = 1.2F}, {.time = 3, .x = -40, .y = 0, .zoom = 1.1F}},
         .actors = {{.drawing = "titans/city2",
                     .keys = {{.x = 520, .y = -1400, .scale = 1.2F, .facing = -1},
@@ -206,19 +220,22 @@ Film tovanRoof() {
                     .keys = {{.x = -520, .y = ground, .scale = 0.65F}, {.time = 0.7F, .x = -300, .ease = Ease::out}},
                     .acts = {{0, pose::run}, {0.5F, pose::recoil}, {1.7F, pose::cower}}},
                    blownAway(false),
-                   blownAway(true)},
-        .emitters = {burst(fx::clay, {400, -220}, 0.2F, 1.3F), burst(fx::sparks, {-150, 10}, 1.55F, 1),
-                     burst(fx::dust, {-470, -250}, 2.3F, 0.5F)},
+                   blownAway(true),
+                   fireGlow({-200, -60}, 3.4F)},
+        .emitters = {smokeDrift(), burst(fx::clay, {400, -220}, 0.2F, 1.3F), burst(fx::sparks, {-150, 10}, 1.55F, 1),
+                     burst(fx::dust, {-470, -250}, 2.3F, 0.5F), embers()},
         .shakes = {{.time = 0.2F, .strength = 16}, {.time = 1.55F, .strength = 20}},
         .flashes = {{.time = 1.55F, .length = 0.2F}},
     };
 
-    const Shot terror = closeUp("places/roofs", tightFace("cast/pello_anguished", -150, 1), 1.3F);
+    Shot terror = closeUp("places/roofs", tightFace("cast/pello_anguished", -150, 1), 1.3F, {smokeDrift(), embers()});
+    terror.air = air::burning;
 
     const Shot seized{
         .place = "places/roofs",
         .length = 4,
         .mood = mood::despair,
+        .air = air::burning,
         .camera = {{.x = -60, .y = -60, .zoom = 1.25F}, {.time = 4, .x = 0, .y = 0, .zoom = 1.08F}},
         .actors = {{.drawing = "titans/city2",
                     .keys = {{.x = 800, .y = -790, .scale = 1.2F, .facing = -1},
@@ -235,8 +252,10 @@ Film tovanRoof() {
                     .keys = {{.x = -150, .y = ground, .scale = 0.75F},
                              {.time = 1.2F, .x = -150, .y = ground},
                              {.time = 2.8F, .x = 50, .y = 0}},
-                    .acts = {{0, pose::cower}, {0.9F, pose::struggle}}}},
-        .emitters = {burst(fx::clay, {-150, -250}, 0.9F, 0.6F), embers()},
+                    .acts = {{0, pose::cower}, {0.9F, pose::struggle}}},
+                   fireGlow({-250, -60}, 3.4F),
+                   fireGlow({420, -90}, 2.6F, 0.6F)},
+        .emitters = {smokeDrift(), burst(fx::clay, {-150, -250}, 0.9F, 0.6F), embers()},
         .shakes = {{.time = 0.9F, .strength = 10}},
     };
 
