@@ -496,9 +496,11 @@ TEST(Thoughts, AreMarkedSoAndNobodyThinksWithAnOpenMouth) {
     for (const Dialog& dialog : allDialogs()) {
         for (const game::Scene& scene : dialog.script->scenes) {
             for (const game::Line& line : scene.lines) {
-                // Nobody hears a thought, and the script writes it in parentheses.
+                // Nobody hears a thought, and the script writes it in parentheses. Making up one's mind over a
+                // menu is thinking too.
                 const std::string_view english = line.text ? (*line.text)[Language::eng] : "";
-                const bool thought = english.starts_with('(') && english.ends_with(')');
+                const bool ponders = !line.text && line.posed != Who::nobody;
+                const bool thought = (english.starts_with('(') && english.ends_with(')')) || ponders;
                 EXPECT_EQ(line.face == game::Pose::thinking, thought) << dialog.screen << ": " << english;
                 if (!thought)
                     continue;
@@ -539,7 +541,7 @@ TEST(Dialog, TheSpeakerSpeaksAndTheRestListen) {
     const Staging rows[] = {
         {tovan, 0, 0, 0, {"cast/tovan_listening", "", "cast/instructor_speaking"}},
         {tovan, 0, 0, 2, {"cast/tovan_speaking", "", "cast/instructor_listening"}},
-        {lisset, 1, 0, 2, {"cast/lisset_speaking", "", "cast/instructor_listening"}},
+        {lisset, 1, 0, 2, {"cast/lisset_thinking", "", "cast/instructor_listening"}}, // Over the camp menu.
         {gorrik, 0, 0, 6, {"cast/gorrik_speaking", "", "cast/tovan_listening"}},
         {gorrik, 0, 0, 9, {"cast/gorrik_listening", "cast/lisset_speaking", "cast/tovan_listening"}},
         {tovan, 4, 1, 18, {"cast/tovan_speaking", "", "cast/fennick_listening"}},

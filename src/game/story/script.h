@@ -68,9 +68,9 @@ constexpr Line say(Who speaker, Text text) {
     return {.speaker = speaker, .text = text, .posed = speaker};
 }
 
-/// The last line stays in the box while this person makes up their mind.
+/// The last line stays in the box while this person makes up their mind, with their thinking face.
 constexpr Line ponder(Who who) {
-    return {.posed = who};
+    return {.posed = who, .face = Pose::thinking};
 }
 
 /// A cutscene in mid-scene; skipping it goes on with the next line.
