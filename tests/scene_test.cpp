@@ -148,7 +148,7 @@ TEST_F(Canvas, AButtonThatComesUpUnderASteadyFingerWaitsForItToRest) {
     tapInTime({30, 10});
     EXPECT_THAT(events, ElementsAre("next", "next", "next", "next", "next", "next"));
 
-    scene.advance(0.2F);
+    scene.advance(0.4F); // A second after the last tap.
     tap({30, 10});
     tap({300, 0}); // A finger that moves has looked.
     EXPECT_THAT(events, testing::Contains("choice").Times(1));

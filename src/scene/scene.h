@@ -57,7 +57,7 @@ public:
     /// A finger that keeps tapping one spot is going through lines, not choosing: a button that has come up under it
     /// since it last took a tap there takes none until the finger has rested. Buttons that count a finger as it lands
     /// are hammered on purpose, and take every tap; a dialog box that follows another goes on with the reading.
-    static constexpr float restBeforeNewButton = 0.7F;
+    static constexpr float restBeforeNewButton = 0.8F;
     /// Taps closer together than this land on one spot.
     static constexpr float spotRadius = 60;
     /// How much longer the finger has to rest before a tap at this point can be taken. Zero for a tap that would be
