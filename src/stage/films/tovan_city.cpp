@@ -161,6 +161,14 @@ Actor fireGlow(Vec2 at, float scale, float opacity = 0.85F) {
             .keys = {{.x = at.x, .y = at.y, .scale = scale, .opacity = opacity}}};
 }
 
+/// The same roofs, the same burning town, until Pello is left alone on them.
+Shot inTheBurningTown(Shot shot) {
+    shot.air = air::burning;
+    shot.emitters.insert(shot.emitters.begin(), smokeDrift());
+    shot.emitters.push_back(embers());
+    return shot;
+}
+
 Film tovanRoof() {
     // From the first step on the roofs, the town burns around them: the lilac of the evening is gone into smoke.
     const Shot crossing{
@@ -333,7 +341,9 @@ Film tovanFightRoof() {
         .emitters = {speedLines(-endless, 1.4F)},
     };
 
-    return {"tovan_fight_roof", {peril, rising, resolve, launch, flight}};
+    return {"tovan_fight_roof",
+            {inTheBurningTown(peril), inTheBurningTown(rising), inTheBurningTown(resolve), inTheBurningTown(launch),
+             inTheBurningTown(flight)}};
 }
 
 Film tovanWinRoof() {
@@ -428,7 +438,9 @@ Film tovanWinRoof() {
         .emitters = {burst(fx::sparks, {-30, -255}, 0.7F, 0.4F)},
     };
 
-    return {"tovan_win_roof", {rescue, landing, farewell, taken, grief, alone}};
+    return {"tovan_win_roof",
+            {inTheBurningTown(rescue), inTheBurningTown(landing), inTheBurningTown(farewell), inTheBurningTown(taken),
+             inTheBurningTown(grief), inTheBurningTown(alone)}};
 }
 
 Film pelloHead() {
