@@ -37,10 +37,7 @@ std::vector<Bust> bustsOn(scene::Node& still) {
         const auto* image = scene::as<scene::Image>(&node);
         if (!image || !image->sprite().name.starts_with("cast/"))
             return;
-        float width = node.size().x;
-        for (const scene::Node* level = &node; level; level = level->parent())
-            width *= std::abs(level->scale().x);
-        found.push_back({image->sprite().name, scene::Scene::middleOf(node).x, width});
+        found.push_back({image->sprite().name, scene::Scene::middleOf(node).x, scene::Scene::sizeOf(node).x});
     });
     return found;
 }

@@ -28,18 +28,11 @@ std::vector<bool> tapSteadily(Play& play, Vec2 spot, const std::function<bool()>
     return seen;
 }
 
-Vec2 extentOf(const scene::Node& node) {
-    Vec2 extent = node.size();
-    for (const scene::Node* level = &node; level; level = level->parent())
-        extent = {extent.x * std::abs(level->scale().x), extent.y * std::abs(level->scale().y)};
-    return extent;
-}
-
 struct Area {
     Vec2 middle;
     Vec2 half;
 
-    explicit Area(const scene::Node& node) : middle(Scene::middleOf(node)), half(extentOf(node) * 0.5F) {}
+    explicit Area(const scene::Node& node) : middle(Scene::middleOf(node)), half(Scene::sizeOf(node) * 0.5F) {}
 
     /// Its point nearest to the spot, a little inside its edge.
     Vec2 nearest(Vec2 spot) const {
@@ -153,7 +146,7 @@ TEST(Taps, EveryButtonOnEverySightIsAFingerWideEachWay) {
     std::set<std::string> small;
     tools::tour(play.session(), Language::portu, [&](const std::string& sight) {
         for (const scene::Button* button : play.player().buttons()) {
-            if (const Vec2 extent = extentOf(*button); std::min(extent.x, extent.y) < finger)
+            if (const Vec2 extent = Scene::sizeOf(*button); std::min(extent.x, extent.y) < finger)
                 small.insert(fmt::format("{} on {}: {:.0f} x {:.0f}", button->name(), sight, extent.x, extent.y));
         }
     });

@@ -106,10 +106,7 @@ TEST(Videos, TheStoryWaitsForTheSkipEvenAfterTheLastFrame) {
 TEST(Videos, TheSkipGrowsIntoTheWayOnWhenTheFilmIsOver) {
     Play play(saveAs(dravo, 0));
     play.game().StartVideo();
-    const auto size = [&] {
-        const scene::Button& skip = *play.player().button("SkipVideo");
-        return skip.size().x * skip.scale().x;
-    };
+    const auto size = [&] { return scene::Scene::sizeOf(*play.player().button("SkipVideo")).x; };
     const scene::VideoPlayer& film = *play.player().video();
     play.player().wait(film.length() / 2);
     const scene::Vec2 corner = scene::Scene::middleOf(*play.player().button("SkipVideo"));
@@ -151,12 +148,10 @@ std::vector<float> poseOfFilm(scene::VideoPlayer& film) {
         if (node.kind() != scene::Node::Kind::image)
             return;
         const scene::Vec2 middle = scene::Scene::middleOf(node);
-        scene::Vec2 extent = node.size();
+        const scene::Vec2 extent = scene::Scene::sizeOf(node);
         float opacity = 1;
-        for (const scene::Node* level = &node; level; level = level->parent()) {
-            extent = {extent.x * std::abs(level->scale().x), extent.y * std::abs(level->scale().y)};
+        for (const scene::Node* level = &node; level; level = level->parent())
             opacity *= level->get(scene::Property::opacity);
-        }
         // Leaves, sparks and birds are too small to tell a still picture from a stopped one.
         if (constexpr float small = 80; std::max(extent.x, extent.y) >= small)
             pose.insert(pose.end(), {middle.x, middle.y, extent.x, extent.y, opacity * 100});

@@ -56,6 +56,13 @@ Vec2 Scene::middleOf(const Node& node) {
     return point;
 }
 
+Vec2 Scene::sizeOf(const Node& node) {
+    Vec2 size = node.size();
+    for (const Node* level = &node; level; level = level->parent())
+        size = {size.x * std::abs(level->scale().x), size.y * std::abs(level->scale().y)};
+    return size;
+}
+
 float Scene::restNeededAt(Vec2 point) {
     if (!lastTap_ || std::hypot(point.x - lastTap_->point.x, point.y - lastTap_->point.y) > spotRadius)
         return 0;

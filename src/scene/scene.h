@@ -48,6 +48,8 @@ public:
     Node* hit(Vec2 point);
     /// The middle of a node, about the camera.
     static Vec2 middleOf(const Node& node);
+    /// How large a node is drawn, with the scales of all it stands in.
+    static Vec2 sizeOf(const Node& node);
 
     /// Each finger has its own number. A button fires when the finger that pressed it lifts over it.
     void press(int finger, Vec2 point);
