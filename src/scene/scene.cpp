@@ -63,10 +63,9 @@ Vec2 Scene::sizeOf(const Node& node) {
     return size;
 }
 
-float Scene::restNeededAt(Vec2 point) {
+float Scene::restNeededFor(const Button* button, Vec2 point) const {
     if (!lastTap_ || std::hypot(point.x - lastTap_->point.x, point.y - lastTap_->point.y) > spotRadius)
         return 0;
-    const auto* button = as<Button>(hit(point));
     const Button* last = lastTap_->button;
     if (!button || !button->clickable() || button == last || button->firesOnPress() ||
         (button->readsOn() && last && last->readsOn()))
@@ -76,7 +75,7 @@ float Scene::restNeededAt(Vec2 point) {
 
 void Scene::press(int finger, Vec2 point) {
     auto* button = as<Button>(hit(point));
-    const bool taken = button && button->clickable() && restNeededAt(point) <= 0;
+    const bool taken = button && button->clickable() && restNeededFor(button, point) <= 0;
     // Only a tap that is taken changes the finger's button, so that a steady rhythm keeps being refused by whatever
     // came up under it.
     const Button* last = lastTap_ ? lastTap_->button : nullptr;

@@ -64,7 +64,7 @@ public:
     static constexpr float spotRadius = 60;
     /// How much longer the finger has to rest before a tap at this point can be taken. Zero for a tap that would be
     /// taken now, or that nothing would take.
-    float restNeededAt(Vec2 point);
+    float restNeededAt(Vec2 point) { return restNeededFor(as<Button>(hit(point)), point); }
 
 private:
     std::deque<Screen> screens_;
@@ -82,6 +82,8 @@ private:
     };
     double clock_ = 0;
     std::optional<Tap> lastTap_;
+
+    float restNeededFor(const Button* button, Vec2 point) const;
 };
 
 /// Calls `visit` for the node and all below it that are not hidden, from the bottom of the picture to the top.

@@ -315,7 +315,7 @@ void buildVideoScreen(Stage& stage) {
     Node& screen = stage.scene.addScreen("Video", grid::videoPlace);
     Node& films = screen.add();
     Node& glow = picture(screen, {skipPlace.x, skipPlace.y, glowSize, glowSize}, "fx/glow");
-    Button& skip = button(screen, {skipPlace.x, skipPlace.y, 84, 84}, theme::brassButton,
+    Button& skip = button(screen, {skipPlace.x, skipPlace.y, tapSize, tapSize}, theme::brassButton,
                           stage.call("SkipVideo", &Game::SkipVideo));
     Image& skipping = icon(skip, {}, 54, "skip");
     Image& goingOn = icon(skip, {4, 0}, 50, "next");

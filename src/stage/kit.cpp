@@ -7,7 +7,6 @@ namespace {
 
 constexpr Vec2 figureSize{480, 680};
 constexpr Vec2 titanSize{640, 900};
-constexpr float tapSize = 84;
 
 } // namespace
 

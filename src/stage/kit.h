@@ -95,6 +95,8 @@ Node& scrim(Node& parent);
 Label& label(Node& parent, Box box, scene::TextStyle style, std::string_view text = {});
 
 Button& button(Node& parent, Box box, const theme::ButtonLook& look, Binding binding);
+/// A square button for an icon: a finger's width and a little more.
+inline constexpr float tapSize = 84;
 Button& iconButton(Node& parent, Vec2 at, std::string_view iconName, Binding binding,
                    const theme::ButtonLook& look = theme::inkButton);
 
