@@ -310,7 +310,7 @@ void buildVideoScreen(Stage& stage) {
     // Once the film is over, the way on stands where the dialog box has its own.
     constexpr Vec2 goOnPlace{500, -232};
     constexpr float goOnScale = 1.9F;
-    constexpr float glowSize = 260;
+    constexpr float glowSize = 400;
     constexpr int beats = 6;
     Node& screen = stage.scene.addScreen("Video", grid::videoPlace);
     Node& films = screen.add();
@@ -318,7 +318,7 @@ void buildVideoScreen(Stage& stage) {
     Button& skip = button(screen, {skipPlace.x, skipPlace.y, tapSize, tapSize}, theme::brassButton,
                           stage.call("SkipVideo", &Game::SkipVideo));
     Image& skipping = icon(skip, {}, 54, "skip");
-    Image& goingOn = icon(skip, {4, 0}, 50, "next");
+    Image& goingOn = icon(skip, {5, 0}, 64, "next");
 
     // The button keeps out of the way while the film runs. At its last frame it grows into the way on, and beckons.
     scene::Animator& cue = stage.scene.addAnimator();
