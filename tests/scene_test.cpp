@@ -127,59 +127,94 @@ TEST_F(Canvas, AButtonFiresOnlyIfTheFingerLiftsOverItWhileItIsLive) {
     EXPECT_THAT(events, ElementsAre("tap", "tap"));
 }
 
-TEST_F(Canvas, AButtonThatComesUpUnderASteadyFingerWaitsForItToRest) {
-    constexpr std::array rhythm{0.25F, 0.6F, 0.4F, 0.55F, 0.3F, 0.6F};
+TEST_F(Canvas, AButtonThatComesUpUnderASteadyFingerWaitsForItAMoment) {
+    constexpr float pace = 0.3F;
     Button& next = addButton(screen, {0, 0, 200, 100}, "next");
-    Button& choice = addButton(screen, {0, 0, 100, 100}, "choice");
-    Button& beside = addButton(screen, {300, 0, 100, 100}, "beside");
+    addButton(screen, {85, 0, 90, 100}, "beside");
+    Button& choice = addButton(screen, {0, 0, 80, 80}, "choice");
+    Button& buy = addButton(screen, {0, 0, 80, 80}, "buy");
+    buy.spendOnTap();
     choice.hide();
-    beside.hide();
+    buy.hide();
+    const auto tapFor = [&](float seconds, Vec2 point = {30, 10}) {
+        for (float time = 0; time < seconds; time += pace) {
+            tap(point);
+            scene.advance(pace);
+        }
+    };
+
+    tap({});
+    next.hide();
+    choice.show();
+    scene.advance(0.1F);
+    EXPECT_TRUE(choice.waiting()) << "it does not show that it waits";
+    tap({30, 10});
+    scene.advance(0.1F);
+    EXPECT_NE(choice.nudge(), 0) << "a held tap left no trace";
+    tapFor(1.2F);
+    EXPECT_THAT(events, ElementsAre("next", "choice")) << "a second on view, it takes even a hurried tap";
+    EXPECT_FALSE(choice.waiting());
+    EXPECT_EQ(choice.nudge(), 0);
+    tap({50, 0}); // What was on view already takes every tap, however close.
+    EXPECT_EQ(events.back(), "beside");
+
+    // Coins are spent only by a finger that has rested.
+    events.clear();
+    choice.hide();
+    buy.show();
+    tapFor(3);
+    EXPECT_THAT(events, testing::IsEmpty());
+    EXPECT_TRUE(buy.waiting());
+    scene.advance(SteadyFinger::rest);
+    EXPECT_FALSE(buy.waiting()) << "it does not light up once it would take the finger";
+    tap({30, 10});
+    EXPECT_THAT(events, ElementsAre("buy"));
+
+    // A finger that moves has looked.
+    events.clear();
+    buy.hide();
+    choice.show();
+    tap({120, -30});
+    choice.hide();
+    buy.show();
+    tap({0, 0});
+    EXPECT_THAT(events, ElementsAre("beside", "buy"));
+}
+
+TEST_F(Canvas, WhatAFingerHammersOrReadsOnTakesEveryTap) {
+    constexpr std::array rhythm{0.25F, 0.6F, 0.4F, 0.55F, 0.3F, 0.75F};
     const auto tapInTime = [&](Vec2 point) {
         for (const float pause : rhythm) {
             tap(point);
             scene.advance(pause);
         }
     };
-
-    tapInTime({});
-    next.hide();
-    choice.show();
-    beside.show();
-    tapInTime({30, 10});
-    EXPECT_THAT(events, ElementsAre("next", "next", "next", "next", "next", "next"));
-
-    scene.advance(0.4F); // A second after the last tap.
-    tap({30, 10});
-    tap({300, 0}); // A finger that moves has looked.
-    EXPECT_THAT(events, testing::Contains("choice").Times(1));
-    EXPECT_EQ(events.back(), "beside");
-
-    // What a finger hammers on purpose counts every time.
-    events.clear();
-    beside.hide();
-    choice.fireOnPress();
-    tap({});
-    choice.hide();
-    next.fireOnPress();
-    next.show();
-    tapInTime({});
-    EXPECT_THAT(events, ElementsAre("choice", "next", "next", "next", "next", "next", "next"));
-
-    // One dialog box after another goes on with the reading.
-    events.clear();
-    next.hide();
+    Button& pad = addButton(screen, {0, 0, 200, 100}, "pad");
+    pad.fireOnPress();
     Button& line = addButton(screen, {0, 0, 200, 100}, "line");
     Button& nextLine = addButton(screen, {0, 0, 200, 100}, "next line");
+    line.hide();
+    nextLine.hide();
     line.readOn();
     nextLine.readOn();
-    nextLine.hide();
-    scene.advance(1);
+
+    tap({});
+    pad.hide();
+    line.show();
+    tap({}); // Not the same box as the pad's.
+    scene.advance(SteadyFinger::rest);
+    pad.show();
+    line.hide();
+    tapInTime({}); // A pad that comes up under a finger is hammered at once.
+    pad.hide();
+    line.show();
+    scene.advance(SteadyFinger::rest);
     tap({});
     line.hide();
     nextLine.show();
     tapInTime({});
-    EXPECT_THAT(events,
-                ElementsAre("line", "next line", "next line", "next line", "next line", "next line", "next line"));
+    EXPECT_THAT(events, ElementsAre("pad", "pad", "pad", "pad", "pad", "pad", "pad", "line", "next line", "next line",
+                                    "next line", "next line", "next line", "next line"));
 }
 
 TEST_F(Canvas, SettingANodeToTheValueThatItHasTellsNobody) {

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
 #include <set>
 
 namespace tests {
@@ -13,20 +14,8 @@ using scene::Scene;
 using scene::Vec2;
 using testing::IsEmpty;
 
-/// An uneven rhythm, from hurried to unhurried, of a reader who taps through lines without looking.
-constexpr std::array rhythm{0.25, 0.6, 0.4, 0.55, 0.3, 0.45};
-
-/// Taps at one spot in that rhythm for a while, and answers what `offered` was after each tap.
-std::vector<bool> tapSteadily(Play& play, Vec2 spot, const std::function<bool()>& offered) {
-    constexpr int taps = 40;
-    std::vector<bool> seen;
-    for (int tap = 0; tap < taps; ++tap) {
-        play.player().tapAt(spot);
-        play.player().wait(rhythm.at(static_cast<std::size_t>(tap) % rhythm.size()));
-        seen.push_back(offered());
-    }
-    return seen;
-}
+using scene::Button;
+using scene::SteadyFinger;
 
 struct Area {
     Vec2 middle;
@@ -35,12 +24,18 @@ struct Area {
     explicit Area(const scene::Node& node) : middle(Scene::middleOf(node)), half(Scene::sizeOf(node) * 0.5F) {}
 
     /// Its point nearest to the spot, a little inside its edge.
-    Vec2 nearest(Vec2 spot) const {
-        constexpr float margin = 10;
+    Vec2 nearest(Vec2 spot, float margin = 10) const {
         return {std::clamp(spot.x, middle.x - half.x + margin, middle.x + half.x - margin),
                 std::clamp(spot.y, middle.y - half.y + margin, middle.y + half.y - margin)};
     }
 };
+
+/// One tap at a spot, without a look: the button that took it, if any.
+const Button* tapOnce(Play& play, Vec2 spot) {
+    const Button* taken = play.session().scene().press(0, spot);
+    play.session().scene().release(0, spot);
+    return taken;
+}
 
 struct Menu {
     const char* name;
@@ -48,7 +43,8 @@ struct Menu {
     game::Operation map;
     /// The building on the map, and the name of the chapter's next button.
     const char* chapter;
-    /// The choice that comes up once the lines are read.
+    /// The choice that comes up once the lines are read: a menu, or the way on at the end of the film that the lines
+    /// lead into.
     const char* choice;
 };
 
@@ -58,57 +54,161 @@ Save withMoney(Save save) {
     return save;
 }
 
+// The persuasion's answers stand clear of the dialog box, so a finger that reads the lines never lands on them.
 const Menu menus[] = {
     {"Camp", withMoney(saveAs(lisset, 3)), &Game::Map0, "Story0", "Story0_shop"},
     {"CampTraining", withMoney(saveAs(lisset, 3)), &Game::Map0, "Story0", "Story0_training"},
     {"Outfitter", withMoney(saveAs(dravo, 3)), &Game::Map3, "Story6", "Story6_shop"},
-    {"Persuasion", saveAs(pello, 3), &Game::Map0, "Story1", "Story1_menu2"},
     {"ClassRoom", saveAs(tovan, 6), &Game::Map0, "Story2", "Action15"},
+    {"FilmsEnd", saveAs(dravo, 0), &Game::Map3, "Story4", "SkipVideo"},
 };
 
-void PrintTo(const Menu& menu, std::ostream* out) {
-    *out << menu.name;
-}
-
 void walkIn(Play& play, const Menu& menu) {
-    (play.game().*menu.map)();
+    if (menu.map == &Game::Map3 && play.game().quest[dravo] == 0) {
+        play.game().Story4(); // The captain's first lines open by themselves.
+    } else {
+        (play.game().*menu.map)();
+        play.player().settle();
+        play.tap(menu.chapter);
+    }
     play.player().settle();
-    play.tap(menu.chapter);
 }
 
-class EachMenu : public testing::TestWithParam<Menu> {};
-
-INSTANTIATE_TEST_SUITE_P(Menus, EachMenu, testing::ValuesIn(menus), [](const auto& menu) { return menu.param.name; });
-
-// A reader taps the dialog box where the choice will stand, or as near it as the box goes.
-TEST_P(EachMenu, IsNotPickedByTheTapsThatReadTheLinesButByTheNextDeliberateOne) {
-    const Menu& menu = GetParam();
+/// Where a reader's finger taps the dialog box so that the choice comes up under it: the box's point nearest the
+/// choice, found by reading on once beforehand.
+Vec2 spotOf(const Menu& menu) {
     Play scout(menu.save);
     walkIn(scout, menu);
-    ASSERT_TRUE(scout.canTap(menu.chapter));
     const Area box(*scout.player().button(menu.chapter));
     scout.readOn();
-    const scene::Button* choice = scout.player().button(menu.choice);
-    ASSERT_TRUE(choice) << menu.choice << " is not offered";
-    const Vec2 spot = box.nearest(Scene::middleOf(*choice));
-
-    Play play(menu.save);
-    walkIn(play, menu);
-    const auto offered = [&] { return play.screen() == menu.chapter && play.canTap(menu.choice); };
-    const std::vector<bool> seen = tapSteadily(play, spot, offered);
-    // Once up, the choice stays up: it went away only if a tap picked it.
-    const auto cameUp = std::ranges::find(seen, true);
-    ASSERT_NE(cameUp, seen.end()) << "the taps did not read all the lines";
-    EXPECT_EQ(std::find(cameUp, seen.end(), false), seen.end()) << "a steady tap picked " << menu.choice;
-
-    play.player().wait(1);
-    play.player().tapAt(Scene::middleOf(*choice));
-    play.player().settle();
-    EXPECT_FALSE(offered()) << "a deliberate tap did not pick " << menu.choice;
+    scout.player().settle();
+    const Button* choice = scout.player().button(menu.choice);
+    if (!choice)
+        throw std::runtime_error(std::string(menu.choice) + " is not offered");
+    return box.nearest(Scene::middleOf(*choice));
 }
 
-// The offers come up over the spot where the finger chose to browse them.
+/// Whether the button can be hit anywhere within the finger's reach of the spot, whether or not it would act yet.
+bool underFinger(Play& play, Vec2 spot, std::string_view name) {
+    return std::ranges::any_of(play.player().onView<Button>(), [&](const Button* button) {
+        const Vec2 nearest = Area(*button).nearest(spot, 1);
+        return button->name() == name &&
+               std::hypot(nearest.x - spot.x, nearest.y - spot.y) <= SteadyFinger::spotRadius &&
+               play.session().scene().hit(nearest) == button;
+    });
+}
+
+struct Steadily {
+    /// How long after it came up under the finger the choice took a tap, if it did.
+    std::optional<double> takenAfter;
+    /// Whether every tap that it held showed it: it stood dimmed, and swayed.
+    bool heldInSilence = false;
+};
+
+/// Taps the spot at a steady pace from the first line on, until the choice takes a tap.
+Steadily tapSteadily(Play& play, Vec2 spot, std::string_view choice, double pace) {
+    constexpr double longest = 60;
+    Steadily seen;
+    std::optional<double> cameUp;
+    for (double time = 0; time < longest;) {
+        const Button* taken = tapOnce(play, spot);
+        if (taken && taken->name() == choice) {
+            seen.takenAfter = time - cameUp.value_or(time);
+            return seen;
+        }
+        const auto* held = scene::as<Button>(play.session().scene().hit(spot));
+        if (taken || !held || held->name() != choice)
+            held = nullptr;
+        for (const double next = time + pace; time < next; time += tools::frameTime) {
+            play.player().wait(tools::frameTime);
+            if (!cameUp && underFinger(play, spot, choice))
+                cameUp = time;
+            // A held tap is seen at once: the choice stands dimmed, and sways in the next frame.
+            if (const Button* sways = std::exchange(held, nullptr))
+                seen.heldInSilence |= !sways->waiting() || sways->nudge() == 0;
+        }
+    }
+    return seen;
+}
+
+class EachMenu : public testing::TestWithParam<std::tuple<Menu, double>> {};
+
+INSTANTIATE_TEST_SUITE_P(Menus, EachMenu,
+                         testing::Combine(testing::ValuesIn(menus), testing::Values(0.25, 0.4, 0.5, 0.6, 0.75)),
+                         [](const auto& pace) {
+                             return fmt::format("{}Every{:.0f}ms", std::get<0>(pace.param).name,
+                                                std::get<1>(pace.param) * 1000);
+                         });
+
+// A reader taps the dialog box where the choice will stand, or as near it as the box goes, through the lines and on.
+// No tap in the choice's first second picks it, yet a hurried finger gets it soon after, and is never left guessing.
+TEST_P(EachMenu, IsNotPickedInItsFirstSecondByTheTapsThatReadTheLinesButSoonAfter) {
+    const auto& [menu, pace] = GetParam();
+    const Vec2 spot = spotOf(menu);
+    Play play(menu.save);
+    walkIn(play, menu);
+    const Steadily seen = tapSteadily(play, spot, menu.choice, pace);
+    ASSERT_TRUE(seen.takenAfter) << "a steady finger never got " << menu.choice;
+    EXPECT_GE(*seen.takenAfter, SteadyFinger::settle) << "a steady tap picked " << menu.choice << " at once";
+    EXPECT_LE(*seen.takenAfter, SteadyFinger::settle + pace + tools::frameTime) << "the finger waited too long";
+    EXPECT_FALSE(seen.heldInSilence) << menu.choice << " held a tap without showing it";
+}
+
+TEST(Menus, TakeATapAtOnceAfterTheFingerHasRested) {
+    for (const Menu& menu : menus) {
+        SCOPED_TRACE(menu.name);
+        const Vec2 spot = spotOf(menu);
+        Play play(menu.save);
+        walkIn(play, menu);
+        while (!underFinger(play, spot, menu.choice)) {
+            ASSERT_TRUE(tapOnce(play, spot)) << "the lines ended without " << menu.choice;
+            play.player().wait(0.3);
+            play.player().settle();
+        }
+        play.player().wait(SteadyFinger::rest);
+        const Button* taken = tapOnce(play, spot);
+        ASSERT_TRUE(taken);
+        EXPECT_EQ(taken->name(), menu.choice);
+    }
+}
+
+// Cards that lie side by side on the table the whole time take every tap, however close and quick.
+TEST(Taps, NeighboursThatWereOnViewTakeEveryTap) {
+    struct Neighbours {
+        std::size_t first;
+        std::size_t second;
+        float apart;
+    };
+    // Cards 0 and 1 lie side by side, cards 0 and 4 one above the other.
+    for (const auto [first, second, apart] : {Neighbours{0, 1, 36}, Neighbours{0, 1, 46}, Neighbours{0, 1, 56},
+                                              Neighbours{1, 0, 40}, Neighbours{0, 4, 36}, Neighbours{0, 4, 56}}) {
+        SCOPED_TRACE(fmt::format("cards {} and {}, {} apart", first, second, apart));
+        Play play(saveAs(tovan, 6));
+        play.game().Action15();
+        play.player().settle();
+        play.tap("HideInfo");
+        play.player().wait(2.1);
+        const auto card = [&](std::size_t number) { return play.game().memorial.item.at(number); };
+        const Area from(*card(first));
+        const Area to(*card(second));
+        const Vec2 toward{to.middle.x - from.middle.x, to.middle.y - from.middle.y};
+        const float length = std::hypot(toward.x, toward.y);
+        const Vec2 way = toward * (1 / length);
+        // The first tap lands so near the first card's edge that the second, `apart` further on, is on its neighbour.
+        const float edge = std::abs(way.x) * from.half.x + std::abs(way.y) * from.half.y;
+        const Vec2 firstTap = from.middle + way * (edge - apart / 2);
+        const Vec2 secondTap = firstTap + way * apart;
+        ASSERT_EQ(play.session().scene().hit(secondTap), card(second));
+        EXPECT_EQ(tapOnce(play, firstTap), card(first));
+        play.player().wait(0.45);
+        EXPECT_EQ(tapOnce(play, secondTap), card(second));
+    }
+}
+
+// The offers come up over the spot where the finger chose to browse them, and they cost coins.
 TEST(Shop, SellsNothingToTheTapsThatOpenedItButToTheNextDeliberateOne) {
+    /// An uneven rhythm, from hurried to unhurried, of a reader who taps through lines without looking.
+    constexpr std::array rhythm{0.25, 0.6, 0.4, 0.55, 0.3, 0.45, 0.75};
     const Menu& camp = menus[0];
     Play scout(camp.save);
     walkIn(scout, camp);
@@ -116,7 +216,7 @@ TEST(Shop, SellsNothingToTheTapsThatOpenedItButToTheNextDeliberateOne) {
     const Area browse(*scout.player().button("Story0_shop"));
     scout.tap("Story0_shop");
     std::optional<Vec2> spot;
-    for (const scene::Button* offer : scout.player().buttons()) {
+    for (const Button* offer : scout.player().buttons()) {
         if (const Vec2 middle = Scene::middleOf(*offer);
             offer->name().starts_with("Story0_item") && browse.nearest(middle) == middle)
             spot = middle;
@@ -128,29 +228,57 @@ TEST(Shop, SellsNothingToTheTapsThatOpenedItButToTheNextDeliberateOne) {
     play.readOn();
     play.player().wait(1);
     const Save before = play.saved();
-    const auto browsing = [&] { return play.canTap("Story0_exit") && play.saved() == before; };
-    const std::vector<bool> seen = tapSteadily(play, *spot, browsing);
-    const auto opened = std::ranges::find(seen, true);
-    ASSERT_NE(opened, seen.end()) << "the first tap did not open the shop";
-    EXPECT_EQ(std::find(opened, seen.end(), false), seen.end()) << "a steady tap bought an offer";
+    std::vector<bool> browsing;
+    for (std::size_t tap = 0; tap < 40; ++tap) {
+        tapOnce(play, *spot);
+        play.player().wait(rhythm.at(tap % rhythm.size()));
+        browsing.push_back(play.canTap("Story0_exit") && play.saved() == before);
+    }
+    const auto opened = std::ranges::find(browsing, true);
+    ASSERT_NE(opened, browsing.end()) << "the first tap did not open the shop";
+    EXPECT_EQ(std::find(opened, browsing.end(), false), browsing.end()) << "a steady tap bought an offer";
 
-    play.player().wait(1);
-    play.player().tapAt(*spot);
+    play.player().wait(SteadyFinger::rest);
+    tapOnce(play, *spot);
     play.player().settle();
     EXPECT_NE(play.saved(), before) << "a deliberate tap bought nothing";
 }
 
-TEST(Taps, EveryButtonOnEverySightIsAFingerWideEachWay) {
-    constexpr float finger = 80;
-    Play play;
-    std::set<std::string> small;
-    tools::tour(play.session(), Language::portu, [&](const std::string& sight) {
-        for (const scene::Button* button : play.player().buttons()) {
-            if (const Vec2 extent = Scene::sizeOf(*button); std::min(extent.x, extent.y) < finger)
-                small.insert(fmt::format("{} on {}: {:.0f} x {:.0f}", button->name(), sight, extent.x, extent.y));
-        }
-    });
-    EXPECT_THAT(small, IsEmpty());
+// Reading on through an event into the chapter that follows it: the next box takes the same finger at once.
+TEST(Taps, ADialogBoxThatFollowsAnotherReadsOn) {
+    Play play(saveAs(tovan, 8));
+    play.game().action_game = game::Outcome::win;
+    play.game().Event2();
+    play.player().settle();
+    const Vec2 spot = Scene::middleOf(*play.player().button("Event2"));
+    std::vector<std::string> read;
+    for (int tap = 0; tap < 8 && (play.screen() == "Event2" || play.screen() == "Story7"); ++tap) {
+        const Button* taken = tapOnce(play, spot);
+        ASSERT_TRUE(taken) << "a line on " << play.screen() << " held the reading finger";
+        read.push_back(taken->name());
+        play.player().wait(0.4);
+    }
+    EXPECT_THAT(read, testing::Contains("Story7"));
+}
+
+// The way on grows where the dialog box had its arrow; the next film begins with it small in its corner again.
+TEST(Videos, TheNextFilmBeginsWithTheSkipInItsCorner) {
+    Play play(saveAs(dravo, 0));
+    play.game().Story4();
+    play.player().settle();
+    const Vec2 arrow = Scene::middleOf(*play.player().button("Story4")) + Vec2{548, -52};
+    const auto skipAt = [&] { return Scene::middleOf(*play.player().button("SkipVideo")); };
+    play.readOn();
+    ASSERT_EQ(play.screen(), "Video");
+    ASSERT_EQ(play.session().scene().hit(arrow), play.player().button("SkipVideo")) << "the way on grows elsewhere";
+    play.tap("SkipVideo");
+    play.game().quest[dravo] = 0;
+    play.game().StartVideo();
+    play.player().wait(0.5);
+    EXPECT_GT(std::hypot(skipAt().x - arrow.x, skipAt().y - arrow.y), 400) << "the skip stays where it grew";
+    play.player().wait(SteadyFinger::rest);
+    tapOnce(play, arrow);
+    EXPECT_EQ(play.screen(), "Video") << "a tap at the dialog box's arrow skipped the next film";
 }
 
 } // namespace

@@ -187,10 +187,16 @@ TEST(Videos, NoShotStandsStillForLong) {
     EXPECT_THAT(still, testing::Each(testing::Pair(testing::_, testing::Le(3.0F))));
 }
 
+// The reader's finger comes down once more, anywhere on the box, just as the film after the last line begins.
 TEST(Videos, OneTapTooManyOnTheDialogBoxDoesNotSkip) {
     Play play(saveAs(dravo, 0));
     const scene::Vec2 box = scene::Scene::middleOf(*play.player().button("Story4"));
-    play.readOn();
+    for (int line = 0; play.screen() == "Story4"; ++line) {
+        ASSERT_LT(line, 40) << "the captain's lines never end";
+        play.player().tapAt(box);
+        play.player().wait(0.3);
+    }
+    ASSERT_EQ(play.screen(), "Video");
     for (int x = -600; x <= 600; x += 20) {
         for (int y = -100; y <= 100; y += 20)
             play.player().tapAt({box.x + static_cast<float>(x), box.y + static_cast<float>(y)});

@@ -1,6 +1,9 @@
 #include "tools/player.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
+#include <stdexcept>
 
 namespace tools {
 
@@ -57,19 +60,23 @@ scene::Button* Player::button(std::string_view name) const {
 
 bool Player::tap(std::string_view name) {
     const scene::Button* found = button(name);
-    // A player who looks for a button that has just come up under their finger pauses before they tap it.
-    while (found && session_.scene().restNeededAt(scene::Scene::middleOf(*found)) > 0) {
+    // A player who looks for a button that has just come up under their finger pauses before they tap it, but no
+    // button asks for more than one rest.
+    for (double waited = 0; found && session_.scene().restNeededAt(scene::Scene::middleOf(*found)) > 0;
+         waited += frameTime) {
+        if (waited > scene::SteadyFinger::rest + frameTime)
+            throw std::runtime_error(
+                fmt::format("{} still waits for the finger to rest after {:.2f} s on {}", name, waited, screen()));
         session_.frame(frameTime);
         found = button(name);
     }
-    if (found)
-        tapAt(scene::Scene::middleOf(*found));
-    return found != nullptr;
+    return found && tapAt(scene::Scene::middleOf(*found));
 }
 
-void Player::tapAt(scene::Vec2 point) {
-    session_.scene().press(0, point);
+bool Player::tapAt(scene::Vec2 point) {
+    const bool taken = session_.scene().press(0, point) != nullptr;
     session_.scene().release(0, point);
+    return taken;
 }
 
 bool Player::type(std::string_view text) {

@@ -23,12 +23,13 @@ public:
 
     // These answer false if there was nothing to act on.
     /// Aims at the button: if it has just come up where the last tap landed, first rests the finger as a person would.
+    /// Answers whether the button took the tap; throws, naming it, if it keeps the finger waiting past one rest.
     bool tap(std::string_view name);
     bool type(std::string_view text);
     bool choose(std::size_t dropdown, std::size_t option);
 
-    /// A tap without a look, as a finger that keeps tapping one spot.
-    void tapAt(scene::Vec2 point);
+    /// A tap without a look, as a finger that keeps tapping one spot. Answers whether a button took it.
+    bool tapAt(scene::Vec2 point);
     void wait(double seconds);
     /// Waits until nothing moves any more.
     void settle();

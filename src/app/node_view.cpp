@@ -129,9 +129,13 @@ void NodeView::showPose() {
     const auto* button = as<scene::Button>(node_);
     const scene::Vec2 scale = node_->scale() * (button && button->pressed() ? button->skin().pressedScale : 1);
     const QPointF parentMiddle = item_->parentItem()->boundingRect().center();
+    // A button that waits for a steady finger stands dimmed, and sways when it holds a tap.
+    constexpr float waitingLight = 0.45F;
+    const float nudge = button ? button->nudge() : 0;
+    const float light = button && button->waiting() ? waitingLight : 1;
 
     QMatrix4x4 matrix;
-    matrix.translate(static_cast<float>(parentMiddle.x()) + node_->position().x,
+    matrix.translate(static_cast<float>(parentMiddle.x()) + node_->position().x + nudge,
                      static_cast<float>(parentMiddle.y()) - node_->position().y);
     matrix.rotate(-node_->get(Property::rotation), 0, 0, 1);
     if (const float turn = node_->get(Property::turn); std::fmod(turn, 180.0F) != 0)
@@ -139,7 +143,7 @@ void NodeView::showPose() {
     matrix.scale(scale.x, scale.y);
     matrix.translate(-node_->size().x / 2, -node_->size().y / 2);
     placement_->set(matrix);
-    item_->setOpacity(node_->get(Property::opacity));
+    item_->setOpacity(node_->get(Property::opacity) * light);
 }
 
 // A hidden node has no item at all, and so holds no pictures.

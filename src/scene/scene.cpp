@@ -37,10 +37,11 @@ void Scene::advance(float seconds) {
     for (Animator& animator : animators_)
         animator.advance(seconds);
     tweens_.advance(seconds);
+    finger_.look(clock_);
 }
 
 bool Scene::moving() const {
-    return tweens_.running() || std::ranges::any_of(animators_, &Animator::playing);
+    return tweens_.running() || finger_.nudging() || std::ranges::any_of(animators_, &Animator::playing);
 }
 
 Node* Scene::hit(Vec2 point) {
@@ -63,30 +64,39 @@ Vec2 Scene::sizeOf(const Node& node) {
     return size;
 }
 
-float Scene::restNeededFor(const Button* button, Vec2 point) const {
-    if (!lastTap_ || std::hypot(point.x - lastTap_->point.x, point.y - lastTap_->point.y) > spotRadius)
-        return 0;
-    const Button* last = lastTap_->button;
-    if (!button || !button->clickable() || button == last || button->firesOnPress() ||
-        (button->readsOn() && last && last->readsOn()))
-        return 0;
-    return std::max(0.0F, restBeforeNewButton - static_cast<float>(clock_ - lastTap_->at));
+void Scene::buttonsNear(Vec2 point, float reach, const std::function<void(Button&)>& found) {
+    Screen* screen = onView();
+    if (!screen)
+        return;
+    const Node* underFinger = hit(point);
+    forEachVisible(*screen, [&](Node& node) {
+        auto* button = as<Button>(&node);
+        if (!button)
+            return;
+        // Its point nearest to the finger, just inside its edge.
+        constexpr float inside = 1;
+        const Vec2 middle = middleOf(*button);
+        const Vec2 half = sizeOf(*button) * 0.5F;
+        const Vec2 nearest{std::clamp(point.x, middle.x - half.x + inside, middle.x + half.x - inside),
+                           std::clamp(point.y, middle.y - half.y + inside, middle.y + half.y - inside)};
+        if (std::hypot(nearest.x - point.x, nearest.y - point.y) <= reach + inside &&
+            (button == underFinger || hit(nearest) == button))
+            found(*button);
+    });
 }
 
-void Scene::press(int finger, Vec2 point) {
+Button* Scene::press(int finger, Vec2 point) {
     auto* button = as<Button>(hit(point));
-    const bool taken = button && button->clickable() && restNeededFor(button, point) <= 0;
-    // Only a tap that is taken changes the finger's button, so that a steady rhythm keeps being refused by whatever
-    // came up under it.
-    const Button* last = lastTap_ ? lastTap_->button : nullptr;
-    lastTap_ = Tap{clock_, point, taken ? button : last};
-    if (!taken)
-        return;
+    if (!finger_.land(button, point, clock_))
+        return nullptr;
     if (Button* earlier = std::exchange(pressed_[finger], button))
         earlier->setPressed(false);
     button->setPressed(true);
-    if (button->firesOnPress())
+    if (button->firesOnPress()) {
         button->tap();
+        finger_.look(clock_);
+    }
+    return button;
 }
 
 void Scene::release(int finger, Vec2 point) {
@@ -95,8 +105,10 @@ void Scene::release(int finger, Vec2 point) {
         return;
     Button& button = *held.mapped();
     button.setPressed(false);
-    if (!button.firesOnPress() && button.clickable() && hit(point) == &button)
+    if (!button.firesOnPress() && button.clickable() && hit(point) == &button) {
         button.tap();
+        finger_.look(clock_); // What the tap brought up may already stand under the finger.
+    }
 }
 
 void Scene::cancelPresses() {

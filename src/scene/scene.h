@@ -2,11 +2,11 @@
 #pragma once
 
 #include "scene/clip.h"
+#include "scene/steady_finger.h"
 #include "scene/tweens.h"
 #include "scene/widgets.h"
 
 #include <deque>
-#include <optional>
 
 namespace scene {
 
@@ -51,20 +51,15 @@ public:
     /// How large a node is drawn, with the scales of all it stands in.
     static Vec2 sizeOf(const Node& node);
 
-    /// Each finger has its own number. A button fires when the finger that pressed it lifts over it.
-    void press(int finger, Vec2 point);
+    /// Each finger has its own number. A button fires when the finger that pressed it lifts over it. Answers the button
+    /// that took the finger, if any.
+    Button* press(int finger, Vec2 point);
     void release(int finger, Vec2 point);
     void cancelPresses();
 
-    /// A finger that keeps tapping one spot is going through lines, not choosing: a button that has come up under it
-    /// since it last took a tap there takes none until the finger has rested. Buttons that count a finger as it lands
-    /// are hammered on purpose, and take every tap; a dialog box that follows another goes on with the reading.
-    static constexpr float restBeforeNewButton = 0.8F;
-    /// Taps closer together than this land on one spot.
-    static constexpr float spotRadius = 60;
-    /// How much longer the finger has to rest before a tap at this point can be taken. Zero for a tap that would be
-    /// taken now, or that nothing would take.
-    float restNeededAt(Vec2 point) { return restNeededFor(as<Button>(hit(point)), point); }
+    /// How much longer a finger that keeps tapping has to rest before a tap at this point can be taken. Zero for a tap
+    /// that would be taken now, or that nothing would take.
+    float restNeededAt(Vec2 point) { return finger_.restNeeded(as<Button>(hit(point)), point, clock_); }
 
 private:
     std::deque<Screen> screens_;
@@ -73,17 +68,11 @@ private:
     Camera camera_;
     Screen* cover_ = nullptr;
     std::map<int, Button*> pressed_;
-
-    struct Tap {
-        double at;
-        Vec2 point;
-        /// The last button that took a tap; a tap that it refused or that nothing took leaves it in place.
-        const Button* button;
-    };
     double clock_ = 0;
-    std::optional<Tap> lastTap_;
+    SteadyFinger finger_{[this](Vec2 point, float reach, const auto& found) { buttonsNear(point, reach, found); }};
 
-    float restNeededFor(const Button* button, Vec2 point) const;
+    /// Each button on view that the hit test finds somewhere within reach of the point.
+    void buttonsNear(Vec2 point, float reach, const std::function<void(Button&)>& found);
 };
 
 /// Calls `visit` for the node and all below it that are not hidden, from the bottom of the picture to the top.

@@ -111,6 +111,10 @@ public:
     bool readsOn() const { return readsOn_; }
     void readOn() { readsOn_ = true; }
 
+    /// Its tap spends the player's coins or diamonds, so a hurried finger never takes it by chance.
+    bool spends() const { return spends_; }
+    void spendOnTap() { spends_ = true; }
+
     /// Switched off by the rules: the button shows it.
     bool enabled() const { return enabled_; }
     void setEnabled(bool enabled) { assign(enabled_, enabled); }
@@ -122,15 +126,25 @@ public:
     bool pressed() const { return pressed_; }
     void setPressed(bool pressed) { assign(pressed_, pressed); }
 
+    /// It has come up under a steady finger and does not take that finger yet: it stands dimmed.
+    bool waiting() const { return waiting_; }
+    void setWaiting(bool waiting) { assign(waiting_, waiting); }
+    /// How far a tap that it held has swayed it sideways, in units.
+    float nudge() const { return nudge_; }
+    void setNudge(float offset) { assign(nudge_, offset); }
+
 private:
     std::string name_;
     Skin skin_;
     std::vector<Handler> handlers_;
     bool firesOnPress_ = false;
     bool readsOn_ = false;
+    bool spends_ = false;
     bool enabled_ = true;
     bool locked_ = false;
     bool pressed_ = false;
+    bool waiting_ = false;
+    float nudge_ = 0;
 };
 
 /// A node whose input the device's own control handles.

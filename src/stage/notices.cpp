@@ -127,11 +127,13 @@ void buildCaptainUnlock(Stage& stage) {
     Node& free = panel(set.root, {-424, -48, 396, 588});
     Node& paid = panel(set.root, {424, -48, 396, 588});
     icon(paid, {0, 160}, 150, "coin");
+    const TextButton buy = textButton(paid, {0, -220, 348, 104}, theme::brassButton,
+                                      stage.call("Action12_character", &Game::Action12_character));
+    buy.button->spendOnTap();
     for (const TextButton made : {
              textButton(free, {0, -130, 348, 88}, theme::inkButton, stage.call("OpenSite", &Game::OpenSite), "support"),
              textButton(free, {0, -228, 348, 88}, theme::inkButton, stage.call("Action0", &Game::Action0), "code"),
-             textButton(paid, {0, -220, 348, 104}, theme::brassButton,
-                        stage.call("Action12_character", &Game::Action12_character)),
+             buy,
              backButton(stage, set.root),
          }) {
         panelClass.button_action12.push_back(made.button);
