@@ -63,6 +63,10 @@ const Menu menus[] = {
     {"FilmsEnd", saveAs(dravo, 0), &Game::Map3, "Story4", "SkipVideo"},
 };
 
+void PrintTo(const Menu& menu, std::ostream* out) {
+    *out << menu.name;
+}
+
 void walkIn(Play& play, const Menu& menu) {
     if (menu.map == &Game::Map3 && play.game().quest[dravo] == 0) {
         play.game().Story4(); // The captain's first lines open by themselves.
