@@ -129,10 +129,10 @@ void NodeView::showPose() {
     const auto* button = as<scene::Button>(node_);
     const scene::Vec2 scale = node_->scale() * (button && button->pressed() ? button->skin().pressedScale : 1);
     const QPointF parentMiddle = item_->parentItem()->boundingRect().center();
-    // A button that waits for a steady finger stands dimmed, and sways when it holds a tap.
-    constexpr float waitingLight = 0.45F;
+    // A button sways when it holds a tap. One without a skin of its own, a building or a card, fades while it waits.
+    constexpr float waitingLight = 0.55F;
     const float nudge = button ? button->nudge() : 0;
-    const float light = button && button->waiting() ? waitingLight : 1;
+    const bool faded = button && button->waiting() && button->skin().normal.empty();
 
     QMatrix4x4 matrix;
     matrix.translate(static_cast<float>(parentMiddle.x()) + node_->position().x + nudge,
@@ -143,7 +143,7 @@ void NodeView::showPose() {
     matrix.scale(scale.x, scale.y);
     matrix.translate(-node_->size().x / 2, -node_->size().y / 2);
     placement_->set(matrix);
-    item_->setOpacity(node_->get(Property::opacity) * light);
+    item_->setOpacity(node_->get(Property::opacity) * (faded ? waitingLight : 1));
 }
 
 // A hidden node has no item at all, and so holds no pictures.
@@ -172,6 +172,19 @@ Picture NodeView::skinPicture() const {
     const scene::Skin& skin = button->skin();
     const std::string_view live = button->pressed() ? skin.pressed : skin.normal;
     return {&skin_.drawings(), {.name = std::string(button->enabled() ? live : skin.off), .sliced = true}};
+}
+
+bool NodeView::waiting() const {
+    const auto* button = as<scene::Button>(node_);
+    return button && button->waiting();
+}
+
+Picture NodeView::veil() const {
+    // The button's own shape in ink, laid thinly over it and all it holds while it waits for a steady finger.
+    const auto* button = as<scene::Button>(node_);
+    if (!button || !button->waiting() || button->skin().normal.empty())
+        return {};
+    return {&skin_.drawings(), {.name = std::string(button->skin().normal), .tint = stage::theme::ink, .sliced = true}};
 }
 
 QString NodeView::text() const {

@@ -30,6 +30,8 @@ class NodeView : public QObject, private scene::Watcher {
     Q_OBJECT
     Q_PROPERTY(app::Picture picture READ picture NOTIFY changed)
     Q_PROPERTY(app::Picture skin READ skinPicture NOTIFY changed)
+    Q_PROPERTY(bool waiting READ waiting NOTIFY changed)
+    Q_PROPERTY(app::Picture veil READ veil NOTIFY changed)
     Q_PROPERTY(QString text READ text NOTIFY changed)
     Q_PROPERTY(QStringList options READ options NOTIFY changed)
     Q_PROPERTY(QColor color READ color NOTIFY changed)
@@ -48,6 +50,8 @@ public:
 
     Picture picture() const;
     Picture skinPicture() const;
+    bool waiting() const;
+    Picture veil() const;
     QString text() const;
     QStringList options() const;
     QColor color() const;

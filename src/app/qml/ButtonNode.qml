@@ -1,4 +1,4 @@
-// A button: its own picture, if it has one, over the skin for its state.
+// A button: its own picture, if it has one, over the skin for its state; veiled while it waits for a steady finger.
 import QtQuick
 import Vuveda
 
@@ -9,5 +9,13 @@ ImageNode {
         anchors.fill: parent
         z: -1
         picture: button.node.skin
+    }
+
+    Drawing {
+        anchors.fill: parent
+        z: 10000
+        visible: button.node.waiting
+        opacity: 0.5
+        picture: button.node.veil
     }
 }
