@@ -10,12 +10,11 @@
 namespace tests {
 namespace {
 
+using scene::Button;
 using scene::Scene;
+using scene::SteadyFinger;
 using scene::Vec2;
 using testing::IsEmpty;
-
-using scene::Button;
-using scene::SteadyFinger;
 
 struct Area {
     Vec2 middle;
@@ -283,6 +282,19 @@ TEST(Videos, TheNextFilmBeginsWithTheSkipInItsCorner) {
     play.player().wait(SteadyFinger::rest);
     tapOnce(play, arrow);
     EXPECT_EQ(play.screen(), "Video") << "a tap at the dialog box's arrow skipped the next film";
+}
+
+TEST(Taps, EveryButtonOnEverySightIsAFingerWideEachWay) {
+    constexpr float finger = 80;
+    Play play;
+    std::set<std::string> small;
+    tools::tour(play.session(), Language::portu, [&](const std::string& sight) {
+        for (const scene::Button* button : play.player().buttons()) {
+            if (const Vec2 extent = Scene::sizeOf(*button); std::min(extent.x, extent.y) < finger)
+                small.insert(fmt::format("{} on {}: {:.0f} x {:.0f}", button->name(), sight, extent.x, extent.y));
+        }
+    });
+    EXPECT_THAT(small, IsEmpty());
 }
 
 } // namespace

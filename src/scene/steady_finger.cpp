@@ -9,6 +9,7 @@ namespace {
 
 /// What stood near the spot when the finger last took a tap there.
 constexpr double onViewAlready = -std::numeric_limits<double>::infinity();
+/// A button that spends coins never settles: it waits for the finger to rest.
 constexpr double never = std::numeric_limits<double>::infinity();
 
 float distance(Vec2 a, Vec2 b) {
@@ -41,24 +42,23 @@ void SteadyFinger::aimAt(Vec2 point, double now, const Button* took) {
 }
 
 bool SteadyFinger::land(Button* button, Vec2 point, double now) {
-    if (!steadyAt(point, now)) {
-        // The finger has moved or rested: it has looked at what is there.
-        aimAt(point, now, nullptr);
-    } else {
+    const bool steady = steadyAt(point, now);
+    if (steady) {
         spot_->lastTap = now;
         look(now);
         if (button)
             spot_->cameUp.try_emplace(button, now);
     }
-    const std::optional<double> until = button ? waitsUntil(*button, now) : std::nullopt;
-    const bool held = until && now < *until;
-    if (held) {
+    const std::optional<double> until = steady && button ? waitsUntil(*button, now) : std::nullopt;
+    if (until && now < *until) {
         nudges_[button] = now;
         showWaiting(true, now);
+        return false;
     }
-    const bool taken = button && button->clickable() && !held;
-    if (taken)
-        aimAt(point, now, button);
+    // A finger that has moved or rested has looked at what is there, and so has one that a button has just taken.
+    const bool taken = button && button->clickable();
+    if (!steady || taken)
+        aimAt(point, now, taken ? button : nullptr);
     return taken;
 }
 
