@@ -270,6 +270,28 @@ scene::Box around(const std::optional<scene::Box>& one, const scene::Box& other)
     return {(left + right) / 2, (bottom + top) / 2, right - left, top - bottom};
 }
 
+std::vector<const scene::Image*> shown(Bout& bout, std::string_view family) {
+    std::vector<const scene::Image*> found;
+    for (const scene::Image* image : bout.player().onView<scene::Image>()) {
+        if (image->sprite().name.starts_with(family) && seen(*image))
+            found.push_back(image);
+    }
+    return found;
+}
+
+/// Where the champion's figure is drawn. Its limbs keep within the frames of its torso and head in every pose that it
+/// fights in; only its blade reaches further.
+std::optional<scene::Box> championIn(Bout& bout) {
+    std::optional<scene::Box> area;
+    for (const scene::Image* part : shown(bout, "figures/")) {
+        const std::string& name = part->sprite().name;
+        const bool body = name.ends_with("#torso") || name.ends_with("#head");
+        if (body || name == "figures/blade")
+            area = around(area, body ? *seen(*part) : drawnBox(*part));
+    }
+    return area;
+}
+
 bool inFrame(const scene::Box& box) {
     return std::abs(box.x) + box.width / 2 <= scene::canvasSize.x / 2 &&
            std::abs(box.y) + box.height / 2 <= scene::canvasSize.y / 2;
@@ -295,15 +317,7 @@ TEST(TargetFight, WhereverItsTargetLandsTheChampionStaysInSightAndTheCountdownIn
         const game::panel::TargetFight::Area area = rules.area();
         // The first hit starts the countdown, whose ring is then at its widest.
         bout.hit(1);
-        const auto pictures = [&](std::string_view family) {
-            std::vector<const scene::Image*> found;
-            for (const scene::Image* image : bout.player().onView<scene::Image>()) {
-                if (image->sprite().name.starts_with(family) && seen(*image))
-                    found.push_back(image);
-            }
-            return found;
-        };
-        const std::vector<const scene::Image*> rings = pictures("fights/ring");
+        const std::vector<const scene::Image*> rings = shown(bout, "fights/ring");
         ASSERT_EQ(rings.size(), 1U);
         std::optional<scene::Box> reach;
         for (const int x : {area.left, (area.left + area.right) / 2, area.right - 1}) {
@@ -316,19 +330,11 @@ TEST(TargetFight, WhereverItsTargetLandsTheChampionStaysInSightAndTheCountdownIn
                 reach = around(reach, target);
             }
         }
-        // The champion as it stands and all through its blow. A figure's limbs keep within the frame of its torso
-        // and head in every pose that it fights in; only its blade reaches further.
+        // The champion as it stands and all through its blow.
         std::optional<scene::Box> champion;
         for (int step = 0; step < 16; ++step) {
-            for (const scene::Image* part : pictures("figures/")) {
-                const std::string& name = part->sprite().name;
-                if (name == "figures/blade")
-                    champion = around(champion, drawnBox(*part));
-                else if (name.ends_with("#torso") || name.ends_with("#head"))
-                    champion = around(champion, *seen(*part));
-                else if (name.ends_with("#torso") || name.ends_with("#head"))
-                    champion = around(champion, *seen(*part));
-            }
+            if (const std::optional<scene::Box> now = championIn(bout))
+                champion = around(champion, *now);
             bout.session().frame(0.02F);
         }
         ASSERT_EQ(champion.has_value(), fight.champion);

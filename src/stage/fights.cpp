@@ -40,7 +40,7 @@ constexpr Impact bladeCut{"fights/slash", 340, 130};
 /// The sparring match is fought bare-fisted: a cadet knocks a fellow cadet about, and cuts nobody.
 constexpr Impact fistBlow{"fights/punch", 260, 47, 7};
 /// Titans carry no blades: one strikes with a fist or a claw as heavy as a falling wall.
-constexpr Impact titanBlow{"fights/smash", 430, 67, 15, "fx/rubble1"};
+constexpr Impact titanBlow{"fights/smash", 380, 67, 15, "fx/rubble1"};
 
 /// A titan, or for the sparring match a half figure, by the middle of its feet.
 struct Opponent {
