@@ -243,6 +243,108 @@ bool overlap(const scene::Box& one, const scene::Box& other) {
            std::abs(one.y - other.y) < (one.height + other.height) / 2;
 }
 
+/// The upright box around all that a node draws, turned and scaled with everything that it stands in.
+scene::Box drawnBox(const scene::Node& node) {
+    float left = INFINITY, right = -INFINITY, bottom = INFINITY, top = -INFINITY;
+    for (const float across : {-0.5F, 0.5F}) {
+        for (const float up : {-0.5F, 0.5F}) {
+            scene::Vec2 corner{node.size().x * across, node.size().y * up};
+            for (const scene::Node* level = &node; level; level = level->parent())
+                corner = level->toParent(corner);
+            left = std::min(left, corner.x);
+            right = std::max(right, corner.x);
+            bottom = std::min(bottom, corner.y);
+            top = std::max(top, corner.y);
+        }
+    }
+    return {(left + right) / 2, (bottom + top) / 2, right - left, top - bottom};
+}
+
+scene::Box around(const std::optional<scene::Box>& one, const scene::Box& other) {
+    if (!one)
+        return other;
+    const float left = std::min(one->x - one->width / 2, other.x - other.width / 2);
+    const float right = std::max(one->x + one->width / 2, other.x + other.width / 2);
+    const float bottom = std::min(one->y - one->height / 2, other.y - other.height / 2);
+    const float top = std::max(one->y + one->height / 2, other.y + other.height / 2);
+    return {(left + right) / 2, (bottom + top) / 2, right - left, top - bottom};
+}
+
+std::vector<const scene::Image*> shown(Bout& bout, std::string_view family) {
+    std::vector<const scene::Image*> found;
+    for (const scene::Image* image : bout.player().onView<scene::Image>()) {
+        if (image->sprite().name.starts_with(family) && seen(*image))
+            found.push_back(image);
+    }
+    return found;
+}
+
+/// Where the champion's figure is drawn. Its limbs keep within the frames of its torso and head in every pose that it
+/// fights in; only its blade reaches further.
+std::optional<scene::Box> championIn(Bout& bout) {
+    std::optional<scene::Box> area;
+    for (const scene::Image* part : shown(bout, "figures/")) {
+        const std::string& name = part->sprite().name;
+        const bool body = name.ends_with("#torso") || name.ends_with("#head");
+        if (body || name == "figures/blade")
+            area = around(area, body ? *seen(*part) : drawnBox(*part));
+    }
+    return area;
+}
+
+bool inFrame(const scene::Box& box) {
+    return std::abs(box.x) + box.width / 2 <= scene::canvasSize.x / 2 &&
+           std::abs(box.y) + box.height / 2 <= scene::canvasSize.y / 2;
+}
+
+TEST(TargetFight, WhereverItsTargetLandsTheChampionStaysInSightAndTheCountdownInTheFrame) {
+    const struct {
+        game::Operation open;
+        std::size_t number;
+        game::Who who;
+        int progress;
+        bool champion;
+    } fights[] = {{&Game::Fight0, 0, tovan, 3, true},     {&Game::Fight1, 1, dravo, 5, false},
+                  {&Game::Fight2, 2, dravo, 1, true},     {&Game::Fight3, 3, tovan, 8, true},
+                  {&Game::Fight4, 4, tovan, 10, true},    {&Game::Fight5, 5, tovan, 11, false},
+                  {&Game::Fight6, 6, selra, 4, true},     {&Game::Fight8, 8, pello, 8, true},
+                  {&Game::Fight11, 11, tovan, 5, false},  {&Game::Fight12, 12, bretta, 5, false},
+                  {&Game::Fight13, 13, gorrik, 0, false}, {&Game::Fight14, 14, gorrik, 5, false}};
+    for (const auto& fight : fights) {
+        Bout bout(saveAs(fight.who, fight.progress), fight.open);
+        SCOPED_TRACE(bout.screen());
+        const game::panel::TargetFight& rules = bout.game().fights.target.at(fight.number);
+        const game::panel::TargetFight::Area area = rules.area();
+        // The first hit starts the countdown, whose ring is then at its widest.
+        bout.hit(1);
+        const std::vector<const scene::Image*> rings = shown(bout, "fights/ring");
+        ASSERT_EQ(rings.size(), 1U);
+        std::optional<scene::Box> reach;
+        for (const int x : {area.left, (area.left + area.right) / 2, area.right - 1}) {
+            for (const int y : {area.bottom, (area.bottom + area.top) / 2, area.top - 1}) {
+                SCOPED_TRACE(testing::Message() << "target at " << x << ", " << y);
+                rules.object_fight->moveTo({static_cast<float>(x), static_cast<float>(y)});
+                const scene::Box target = drawnBox(*rules.object_fight);
+                EXPECT_TRUE(inFrame(target));
+                EXPECT_TRUE(inFrame(drawnBox(*rings.front())));
+                reach = around(reach, target);
+            }
+        }
+        // The champion as it stands and all through its blow.
+        std::optional<scene::Box> champion;
+        for (int step = 0; step < 16; ++step) {
+            if (const std::optional<scene::Box> now = championIn(bout))
+                champion = around(champion, *now);
+            bout.session().frame(0.02F);
+        }
+        ASSERT_EQ(champion.has_value(), fight.champion);
+        if (champion) {
+            EXPECT_FALSE(overlap(*champion, *reach)) << "champion " << champion->x << ", " << champion->y << " of "
+                                                     << champion->width << " x " << champion->height;
+        }
+    }
+}
+
 TEST(CounterFight, EndsOnItsScoreClearOfTheVerdictAndPutsTheClockAway) {
     for (const std::string_view name : {"Fight7", "Fight9", "Fight10"}) {
         const StoryFight& fight = *std::ranges::find(storyFights, name, &StoryFight::name);
@@ -285,7 +387,12 @@ TEST(CounterFight, EndsOnItsScoreClearOfTheVerdictAndPutsTheClockAway) {
     }
 }
 
-TEST(StoryFight, TheSparringBoutLandsFistsWhereEveryOtherFightCuts) {
+TEST(StoryFight, BladesCutAndBareHandsKnockUpDustWhereTheyLand) {
+    // Titans fight with their hands, and the sparring match with fists; everyone else with a blade.
+    const std::map<std::string_view, std::string_view> bareHanded{{"Fight7", "fights/smash"},
+                                                                  {"Fight9", "fights/smash"},
+                                                                  {"Fight10", "fights/smash"},
+                                                                  {"Fight13", "fights/punch"}};
     for (const StoryFight& fight : storyFights) {
         SCOPED_TRACE(fight.name);
         Bout bout(saveAs(fight.who, fight.progress), fight.open);
@@ -294,12 +401,17 @@ TEST(StoryFight, TheSparringBoutLandsFistsWhereEveryOtherFightCuts) {
         bout.session().frame(0.05F);
         std::map<std::string, scene::Box> flaring;
         for (const scene::Image* image : bout.player().onView<scene::Image>()) {
-            if (const std::optional<scene::Box> box = seen(*image); box && image->sprite().name.starts_with("fights/"))
-                flaring.emplace(image->sprite().name, *box);
+            const std::string& name = image->sprite().name;
+            if (const std::optional<scene::Box> box = seen(*image);
+                box && (name.starts_with("fights/") || name.starts_with("fx/")))
+                flaring.emplace(name, *box);
         }
-        const bool sparring = fight.open == &Game::Fight13;
-        EXPECT_EQ(flaring.contains("fights/slash"), !sparring);
-        EXPECT_EQ(flaring.contains("fights/punch"), sparring);
+        const std::string_view blow = bareHanded.contains(fight.name) ? bareHanded.at(fight.name) : "fights/slash";
+        for (const std::string_view kind : {"fights/slash", "fights/punch", "fights/smash"})
+            EXPECT_EQ(flaring.contains(std::string(kind)), kind == blow) << kind;
+        EXPECT_EQ(flaring.contains("fx/dust"), blow != "fights/slash");
+        // Only a titan's blow is heavy enough to break chips off what it strikes.
+        EXPECT_EQ(flaring.contains("fx/rubble1"), blow == "fights/smash");
         if (const auto punch = flaring.find("fights/punch"); punch != flaring.end()) {
             EXPECT_EQ(punch->second.x, spot.x);
             EXPECT_EQ(punch->second.y, spot.y);

@@ -77,6 +77,46 @@ void drawCutscenes(const QDir& folder, QSize size) {
     }
 }
 
+/// Each target fight with its target at the corners, at the middles of the edges and in the middle of where it can
+/// land, its countdown's ring at its widest: a sheet of nine a fight.
+void drawTargetPlaces(const QDir& folder, QSize size) {
+    using game::Game;
+    constexpr std::array opening{&Game::Fight0,  &Game::Fight1,  &Game::Fight2,  &Game::Fight3,
+                                 &Game::Fight4,  &Game::Fight5,  &Game::Fight6,  &Game::Fight8,
+                                 &Game::Fight11, &Game::Fight12, &Game::Fight13, &Game::Fight14};
+    Studio studio(size);
+    Game& game = studio.session.game();
+    tools::Player player(studio.session);
+    const QSize thumbnail = size * 0.5;
+    for (const auto open : opening) {
+        (game.*open)();
+        player.settle();
+        const std::string name = player.screen();
+        game::panel::TargetFight& fight =
+            game.fights.target.at(std::stoul(name.substr(std::string_view("Fight").size())));
+        player.tap(name + "Click");
+        player.wait(0.3); // The blow is over, and the countdown has only begun.
+        // The first lesson has its own countdown; a hunt's goes by the titan, which is of middle size here.
+        const std::string countdown = fight.object_tutorial    ? "_0"
+                                      : fight.object_character ? "_1b"
+                                                               : fight.countdownSuffix();
+        const game::panel::TargetFight::Area& area = fight.area();
+        QList<QImage> shots;
+        for (const int y : {area.top - 1, (area.bottom + area.top) / 2, area.bottom}) {
+            for (const int x : {area.left, (area.left + area.right) / 2, area.right - 1}) {
+                // Stopped first, since a clip that is replaced runs to its end, and this one's end is a time-out.
+                fight.fade_fight->stop(name + countdown);
+                fight.fade_fight->play(name + countdown);
+                fight.object_fight->moveTo({static_cast<float>(x), static_cast<float>(y)});
+                shots << studio.photograph().scaled(thumbnail, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            }
+        }
+        fight.fade_fight->stop(name + countdown);
+        fight.settle();
+        save(sheetOf(shots, thumbnail, 3), folder, QString::fromStdString(name));
+    }
+}
+
 void drawContactSheet(const QDir& folder, const QString& family, scene::Color tint = scene::transparent) {
     QList<QImage> images;
     QSize cell;
@@ -101,7 +141,7 @@ int main(int argc, char** argv) try {
     QCommandLineParser options;
     options.addHelpOption();
     options.addPositionalArgument("DIR", "Where the pictures go.");
-    options.addOptions({{"only", "One folder of them: rus, eng, portu, spa, video or sheets.", "FOLDER"},
+    options.addOptions({{"only", "One folder of them: rus, eng, portu, spa, video, targets or sheets.", "FOLDER"},
                         {"width", "Of the window, which is 720 high.", "PIXELS", "1280"}});
     options.process(application);
     if (options.positionalArguments().size() != 1)
@@ -118,6 +158,8 @@ int main(int argc, char** argv) try {
     }
     if (wanted("video"))
         drawCutscenes(root.absoluteFilePath("video"), size);
+    if (wanted("targets"))
+        drawTargetPlaces(root.absoluteFilePath("targets"), size);
     if (wanted("sheets")) {
         for (const QString& family : QDir(":/").entryList(QDir::Dirs))
             drawContactSheet(root.absoluteFilePath("sheets"), family);

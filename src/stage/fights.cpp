@@ -19,6 +19,8 @@ constexpr float counterTime = 6;
 
 constexpr float verdictTime = 0.7F;
 constexpr float targetSize = 132;
+/// The countdown's ring closes from this far out onto the middle of the target.
+constexpr float ringSpan = 2.4F;
 /// Clear of every spot where a target or a tap button can be.
 constexpr Box swordPlace{472, -292, 320, 110};
 
@@ -28,13 +30,17 @@ struct Impact {
     float size;
     /// Each blow turns it on by this much, so that no two look alike.
     float turn;
-    /// A fist's thump knocks a puff of dust out of the coat and jolts the picture.
-    bool thump = false;
+    /// A blow of fist or claw knocks a puff of dust out of what it strikes, and jolts the picture by this much.
+    float jolt = 0;
+    /// A titan's blow breaks chips off what it strikes.
+    const char* debris = nullptr;
 };
 
 constexpr Impact bladeCut{"fights/slash", 340, 130};
 /// The sparring match is fought bare-fisted: a cadet knocks a fellow cadet about, and cuts nobody.
-constexpr Impact fistBlow{"fights/punch", 260, 47, true};
+constexpr Impact fistBlow{"fights/punch", 260, 47, 7};
+/// Titans carry no blades: one strikes with a fist or a claw as heavy as a falling wall.
+constexpr Impact titanBlow{"fights/smash", 380, 67, 15, "fx/rubble1"};
 
 /// A titan, or for the sparring match a half figure, by the middle of its feet.
 struct Opponent {
@@ -47,12 +53,18 @@ struct Opponent {
 };
 
 /// Whoever the story has the player fight as: a puppet that strikes with every hit.
+/// On guard, with the blade up and the eyes on the giant: a stance that keeps the figure narrow, so that it can stand
+/// at the side of the arena.
+constexpr films::Pose guard{4, 12, {-10, 52}, {34, 78}, {-16, -20}, {30, -2}, 128};
+
+/// It stands at the side, clear of wherever a target can land, small beside the giant.
 struct Champion {
     const char* drawing = nullptr;
-    Vec2 feet{-470, -330};
-    float scale = 0.8F;
+    Vec2 feet{-604, -338};
+    float scale = 0.6F;
     float facing = 1;
-    films::Pose blow = films::pose::slash;
+    /// Raised high, as a blade comes down on the titan over there: a cut that reached forward would cross the targets.
+    films::Pose blow = films::pose::windUp;
 };
 
 struct Arena {
@@ -64,6 +76,8 @@ struct Arena {
     Vec2 firstTarget{0, 60};
     bool hunt = false;
     Impact impact = bladeCut;
+    /// Where a counter fight's blows land: on the opponent, or on whatever the champion is breaking down.
+    Vec2 blowAt{330, -30};
     /// Where the verdict's emblem stands. A beaten titan falls away and leaves the middle free; a winning one stays,
     /// and the emblem keeps off its head and off the champion's. A counter fight has one place for both, above its
     /// score.
@@ -92,8 +106,9 @@ constexpr Arena arenas[] = {
     {.number = 3,
      .result = &Game::Fight3Result,
      .place = "wall_top",
-     .opponent = {"titans/grenmor", {-370, -800}, 1160, 1, true},
-     .champion = {"figures/tovan", {140, -320}, 0.8F, -1},
+     // It has climbed onto the wall top, so that the walkway's targets land on it too.
+     .opponent = {"titans/grenmor", {-380, -700}, 1040, 1},
+     .champion = {"figures/tovan", {130, -322}, 0.8F, -1},
      .firstTarget = {-420, 150},
      .lost = {400, 130}},
     {.number = 4,
@@ -110,25 +125,28 @@ constexpr Arena arenas[] = {
     {.number = 7,
      .result = &Game::Fight7Result,
      .place = "wall_outside",
-     .champion = {"titans/grenmor", {-290, -320}, 0.76F, 1, films::pose::kick},
+     .champion = {"titans/grenmor", {-290, -320}, 0.76F, 1, films::pose::punch},
+     .impact = titanBlow,
      .won = {300, 110},
      .lost = {300, 110}},
     {.number = 8,
      .result = &Game::Fight8Result,
      .place = "roofs",
      .opponent = {"titans/city2", {60, -680}, 1040, -1, true},
-     .champion = {"figures/tovan", {-440, -250}, 0.7F}},
+     .champion = {"figures/tovan", {-604, -252}}},
     {.number = 9,
      .result = &Game::Fight9Result,
      .place = "square",
      .opponent = {"titans/city1", {380, -340}, 660},
      .champion = {"titans/brul", {-420, -330}, 0.76F, 1, films::pose::swipe},
+     .impact = titanBlow,
      .lost = {0, 70}},
     {.number = 10,
      .result = &Game::Fight10Result,
      .place = "headquarters",
      .opponent = {"titans/headquarters", {440, -340}, 660},
      .champion = {"titans/brul", {-460, -330}, 0.76F, 1, films::pose::swipe},
+     .impact = titanBlow,
      .lost = {0, 70}},
     {.number = 11,
      .result = &Game::Fight11Result,
@@ -162,18 +180,22 @@ struct Ring {
     Image& opponent;
 };
 
+/// It strikes where it stands, with no more than a step forward, since the target may land anywhere before it.
 void addChampion(Node& root, const Champion& champion, Clip& blow) {
+    constexpr float step = 14;
     const films::Outfit outfit{.blade = std::string_view(champion.drawing).starts_with("figures/")};
     Node& spot = root.add({champion.feet.x, champion.feet.y});
     spot.set(Property::scaleX, champion.facing);
-    Node& ready = films::stagePuppet(spot, champion.drawing, films::pose::ready, {}, champion.scale, outfit);
+    const bool person = outfit.blade;
+    Node& ready =
+        films::stagePuppet(spot, champion.drawing, person ? guard : films::pose::ready, {}, champion.scale, outfit);
     Node& striking = films::stagePuppet(spot, champion.drawing, champion.blow, {}, champion.scale, outfit);
     striking.set(Property::opacity, 0);
     const float strikeTime = blow.length() / 2;
     blow.move(ready, Property::opacity, {{0, 0}, {strikeTime, 1, Ease::jump}})
-        .move(ready, Property::x, {{strikeTime, 90}, {blow.length(), 0}})
+        .move(ready, Property::x, {{strikeTime, step}, {blow.length(), 0}})
         .move(striking, Property::opacity, {{0, 1}, {strikeTime, 0, Ease::jump}})
-        .move(striking, Property::x, {{0, 60}, {strikeTime, 170}});
+        .move(striking, Property::x, {{0, step / 2}, {strikeTime, step}});
 }
 
 void addVerdict(Stage& stage, const Set& set, const Arena& arena, Script_fight& fight, Node& loser) {
@@ -208,6 +230,36 @@ void addVerdict(Stage& stage, const Set& set, const Arena& arena, Script_fight& 
     set.clip("_2", verdictTime).atStart([&verdict, &fight] { verdict.play(fight.won() ? "win" : "lose"); });
 }
 
+/// Chips of stone that a heavy blow knocks loose: they burst from where it lands, tumble and drop.
+std::function<void(Vec2)> addDebris(Stage& stage, Node& root, const char* drawing) {
+    constexpr float flightTime = 0.55F;
+    struct Chip {
+        Vec2 to;
+        float rise;
+        float size;
+        float spin;
+    };
+    constexpr Chip flung[] = {{{-190, -150}, 120, 62, -260}, {{170, -190}, 95, 50, 300}, {{-90, -230}, 175, 40, 340},
+                              {{230, -70}, 60, 44, -200},    {{50, -260}, 200, 30, 240}, {{-240, -40}, 40, 34, 180}};
+    Node& chips = root.add();
+    scene::Animator& flight = stage.scene.addAnimator();
+    Clip& fling = flight.define("fling", flightTime);
+    for (const Chip& chip : flung) {
+        Node& piece = picture(chips, {0, 0, chip.size, chip.size}, drawing);
+        piece.set(Property::opacity, 0);
+        fling.move(piece, Property::x, 0, chip.to.x, Ease::out)
+            .move(piece, Property::y, {{0, 0}, {0.35F * flightTime, chip.rise}, {flightTime, chip.to.y, Ease::in}})
+            .move(piece, Property::rotation, 0, chip.spin, Ease::linear)
+            .move(piece, Property::opacity, {{0, 1}, {0.7F * flightTime, 1}, {flightTime, 0, Ease::linear}});
+    }
+    return [&chips, &flight](Vec2 at) {
+        chips.moveTo(at);
+        // They fly off the other way each time.
+        chips.set(Property::scaleX, -chips.get(Property::scaleX));
+        flight.play("fling");
+    };
+}
+
 Ring addArena(Stage& stage, const Arena& arena) {
     constexpr float blowTime = 0.24F;
     Script_fight& fight = stage.game.fights[arena.number];
@@ -231,8 +283,9 @@ Ring addArena(Stage& stage, const Arena& arena) {
     addVerdict(stage, set, arena, fight, standing);
 
     const Impact& impact = arena.impact;
-    // The puff of dust lies under the flash of the blow.
-    Node* dust = impact.thump ? &picture(set.root, {0, 0, 300, 150}, "fx/dust") : nullptr;
+    // The puff of dust lies under the flash of the blow, the chips that it breaks off over it.
+    const float heft = impact.size / fistBlow.size;
+    Node* dust = impact.jolt > 0 ? &picture(set.root, {0, 0, 300 * heft, 150 * heft}, "fx/dust") : nullptr;
     Node& mark = picture(set.root, {0, 0, impact.size, impact.size}, impact.drawing);
     mark.set(Property::opacity, 0);
     blow.move(mark, Property::opacity, 1, 0, Ease::in)
@@ -240,16 +293,21 @@ Ring addArena(Stage& stage, const Arena& arena) {
         .move(reeling, Property::rotation, {{0, 0}, {0.05F, 2.5F * arena.opponent.facing}, {blowTime, 0, Ease::inOut}})
         .move(place, Property::scale, 1.012F, 1);
     if (dust) {
+        const float jolt = impact.jolt;
         dust->set(Property::opacity, 0);
         blow.move(*dust, Property::opacity, {{0, 0.85F}, {blowTime, 0, Ease::in}})
             .move(*dust, Property::scale, 0.5F, 1.3F)
-            .move(place, Property::x, {{0, 0}, {0.04F, 7}, {0.09F, -5}, {0.15F, 2}, {blowTime, 0}});
+            .move(place, Property::x,
+                  {{0, 0}, {0.04F, jolt}, {0.09F, -0.7F * jolt}, {0.15F, 0.3F * jolt}, {blowTime, 0}});
     }
-    const auto strike = [&blows, &mark, dust, turn = impact.turn](Vec2 at) {
+    std::function<void(Vec2)> chips = impact.debris ? addDebris(stage, set.root, impact.debris) : nullptr;
+    const auto strike = [&blows, &mark, dust, chips, heft, turn = impact.turn](Vec2 at) {
         mark.moveTo(at);
         mark.set(Property::rotation, mark.get(Property::rotation) + turn);
         if (dust)
-            dust->moveTo({at.x, at.y - 30});
+            dust->moveTo({at.x, at.y - 30 * heft});
+        if (chips)
+            chips(at);
         blows.play("blow");
     };
     return {set, strike, opponent};
@@ -299,14 +357,23 @@ void addTargetFight(Stage& stage, const Arena& arena, TargetFight& fight) {
     if (arena.hunt)
         addWinnersPortrait(stage, ring, fight, sword);
 
-    auto& target = set.root.add<Button>({arena.firstTarget.x, arena.firstTarget.y, targetSize, targetSize},
-                                        set.id.name("Click"), scene::Skin{.pressedScale = 1});
+    // A target at the edge of its area still shows whole, and so does its countdown: where the frame leaves less
+    // room, the ring starts closer in.
+    const TargetFight::Area& area = fight.area();
+    const float room = 2 * std::min({scene::canvasSize.x / 2 + static_cast<float>(area.left),
+                                     scene::canvasSize.x / 2 - static_cast<float>(area.right - 1),
+                                     scene::canvasSize.y / 2 + static_cast<float>(area.bottom),
+                                     scene::canvasSize.y / 2 - static_cast<float>(area.top - 1)});
+    const float side = std::min(targetSize, room);
+    const float ringSide = std::min(ringSpan * targetSize, room);
+    auto& target = set.root.add<Button>({arena.firstTarget.x, arena.firstTarget.y, side, side}, set.id.name("Click"),
+                                        scene::Skin{.pressedScale = 1});
     target.setSprite({"fights/target"});
     target.fireOnPress();
     target.onTap([&target, strike = ring.strike] { strike(target.position()); });
     target.onTap(event(fight, &TargetFight::FightClick));
     fight.object_fight = &target;
-    Node& closing = picture(target, {0, 0, 2.4F * targetSize, 2.4F * targetSize}, "fights/ring");
+    Node& closing = picture(target, {0, 0, ringSide, ringSide}, "fights/ring");
     restore(set.opening.hold(closing, Property::opacity, 0), target);
 
     const auto countdown = [&](std::string_view suffix, float seconds) {
@@ -342,7 +409,7 @@ void addCounterFight(Stage& stage, const Arena& arena, CounterFight& fight) {
                    {set.id.name(index == 0 ? "Click" : "Click2"), [&fight, index] { fight.FightClick(index); }});
         pad.setSprite({std::string(discDrawing)});
         pad.fireOnPress();
-        pad.onTap([strike = ring.strike] { strike({330, -30}); });
+        pad.onTap([strike = ring.strike, at = arena.blowAt] { strike(at); });
         stage.game.ui.text_fight.at(arena.number)
             .push_back(&label(pad, discFace(padSize), theme::sized(theme::overPicture, 30)));
         Node& tally = set.root.add<Image>({places[index], tallyY, 170, 62}, sliced("ui/pill"));

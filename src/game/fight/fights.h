@@ -70,6 +70,8 @@ public:
     Size size() const { return titan.value_or(Size::medium); }
     /// Of the countdown clip of a story fight.
     const char* countdownSuffix() const { return rules_.countdown; }
+    /// Where its targets may land once the fight is under way.
+    const Area& area() const { return rules_.area; }
 
     void FightStart() override;
     void FightClick();
