@@ -97,32 +97,32 @@ Shot afterGrenmorWall2() {
 
 Shot afterTovanRoof() {
     // Close on the ridge, so that Tovan lies on it above the dialog box; the titan rises over the far roofs.
-    return {
-        .place = "places/roofs",
-        .mood = mood::despair,
-        .air = air::burning,
-        .camera = onTheGround(0, 2.3F),
-        .actors = {prop("fx/glow", {-170, -40}, 2.2F, 0.9F, Layer::far),
-                   prop("fx/smoke1", {-380, 70}, 1.6F, 0.95F, Layer::far),
-                   prop("fx/smoke1", {120, 110}, 1.4F, 0.85F, Layer::far),
-                   standing("titans/city2", {260, -490}, 0.56F, left, {{0, pose::lift}}, duskLit, Layer::mid),
-                   standing("figures/pello", {15, -128}, 0.39F, left, {{0, pleading}}, stricken, Layer::mid),
-                   standing("figures/tovan", {-150, roofRidge - 9}, 0.55F, right, {{0, pose::senseless}}, knockedOut)},
-        .emitters = {smokeDrift(), fewEmbers(7)}};
+    return inTheBurningTown(
+        {.place = "places/roofs",
+         .mood = mood::despair,
+         .camera = onTheGround(0, 2.3F),
+         .actors = {prop("fx/glow", {-170, -40}, 2.2F, 0.9F, Layer::far),
+                    prop("fx/smoke1", {-380, 70}, 1.6F, 0.95F, Layer::far),
+                    prop("fx/smoke1", {120, 110}, 1.4F, 0.85F, Layer::far),
+                    standing("titans/city2", {260, -490}, 0.56F, left, {{0, pose::lift}}, duskLit, Layer::mid),
+                    standing("figures/pello", {15, -128}, 0.39F, left, {{0, pleading}}, stricken, Layer::mid),
+                    standing("figures/tovan", {-150, roofRidge - 9}, 0.55F, right, {{0, pose::senseless}},
+                             knockedOut)}},
+        fewEmbers(7));
 }
 
 Shot afterTovanWinRoof() {
     const Actor tovansBlade{.drawing = "figures/blade", .keys = {{.x = -20, .y = -182, .scale = 1, .rotation = -100}}};
-    return {.place = "places/roofs",
-            .mood = mood::despair,
-            .air = air::burning,
-            .camera = onTheGround(0, 1.8F),
-            .actors = {prop("fx/glow", {-300, -30}, 3, 1, Layer::far),
-                       standing("titans/city2", {220, -340}, 0.42F, right, {{0, pose::lumber}},
-                                {.tint = {0x3c2456, 0.7F}}, Layer::mid),
-                       prop("fx/glow", {-20, -140}, 1, 0.5F), tovansBlade,
-                       standing("figures/pello", {-170, roofRidge - 8}, 1, right, {{0, grieving}}, stricken)},
-            .emitters = {smokeDrift(), fewEmbers(8)}};
+    return inTheBurningTown(
+        {.place = "places/roofs",
+         .mood = mood::despair,
+         .camera = onTheGround(0, 1.8F),
+         .actors = {prop("fx/glow", {-300, -30}, 3, 1, Layer::far),
+                    standing("titans/city2", {220, -340}, 0.42F, right, {{0, pose::lumber}}, {.tint = {0x3c2456, 0.7F}},
+                             Layer::mid),
+                    prop("fx/glow", {-20, -140}, 1, 0.5F), tovansBlade,
+                    standing("figures/pello", {-170, roofRidge - 8}, 1, right, {{0, grieving}}, stricken)}},
+        fewEmbers(8));
 }
 
 Shot afterSelraRoof() {
