@@ -14,7 +14,7 @@ constexpr Outfit duskLit{.tint = {0x3a1420, 0.25F}};
 // clang-format off
 //                        lean gaze  near arm      far arm      near leg     far leg    wrist
 constexpr Pose challenge {  -4,  14, { 100, 108}, { -30,  10}, { -22, -18}, {  26,   0},    4};
-constexpr Pose peering   {  26, -16, { -50, -25}, {  75, 175}, { -20, -26}, {  38,  -4},  -45};
+constexpr Pose startled  { -16,  10, { -46, -30}, {  58,  96}, { -26, -34}, {  30,   6},  -30};
 constexpr Pose pleading  {  24, -16, {  66,  62}, {  84,  92}, { -34, -70}, {  20, -40},    0,  0};
 constexpr Pose grieving  {  30, -30, {  14,  30}, {  62,  88}, {  40, -92}, {  52, -90}};
 constexpr Pose resigned  {  -8,  24, {  -8,   8}, {  20, 140}, {  44, -92}, {  56, -90}};
@@ -63,6 +63,8 @@ Shot afterTovanWinTitan() {
 }
 
 Shot afterTovanWinGrenmor() {
+    // The giant is gone from under his blade: he rears back from the empty smoke, eyes wide and jaw dropped.
+    constexpr Outfit aghast{.blade = true, .head = "figures/tovan_startled"};
     return {.place = "places/wall_top",
             .camera = {{.x = -110, .y = 10, .zoom = 1.35F}},
             .actors = {prop("fx/smoke1", {130, -60}, 1.3F, 0.9F, Layer::mid),
@@ -71,7 +73,7 @@ Shot afterTovanWinGrenmor() {
                        prop("fx/smoke0", {90, 70}, 0.9F, 0.55F, Layer::mid),
                        prop("fx/smoke0", {170, 170}, 0.65F, 0.35F, Layer::mid),
                        prop("fx/smoke0", {80, 240}, 0.4F, 0.25F, Layer::mid),
-                       standing("figures/tovan", {-300, parapet - 8}, 0.95F, right, {{0, peering}}, armed)},
+                       standing("figures/tovan", {-300, parapet - 8}, 0.95F, right, {{0, startled}}, aghast)},
             .emitters = {{.particle = fx::embers, .at = {100, -40}, .area = {300, 100}, .count = 8}}};
 }
 

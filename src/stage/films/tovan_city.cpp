@@ -380,7 +380,8 @@ Film tovanWinRoof() {
         .shakes = {{.time = 0.6F, .strength = 10}},
     };
 
-    const Shot farewell = closeUp("places/roofs", face("cast/tovan_listening", 150, -1), 1.6F);
+    // Pello is safe, and Tovan, struck and held fast in the titan's fist, has no grin left for him: he is dazed.
+    const Shot farewell = closeUp("places/roofs", face("cast/tovan_dazed", 150, -1), 1.6F);
 
     const Shot taken{
         .place = "places/roofs",
