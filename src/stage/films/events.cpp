@@ -179,13 +179,14 @@ Shot afterMarrekWall() {
 
 Shot afterLissetHead() {
     // A giant of the siege looms over the keep behind the cadets, paled by the smoky air between. Gorrik gives the
-    // orders, so he alone speaks; Marrek only argues back, and he stands at rest with the others.
+    // orders, so he alone speaks; Marrek only argues back, and he stands at rest with the others. He stands at the
+    // edge, so that his tail of hair falls clear of everyone's face.
     constexpr Outfit beyondTheWalls{.tint = {0xc9a23c, 0.4F}};
     return {
         .place = "places/headquarters",
         .actors = {standing("titans/city1", {330, -265}, 0.8F, left, {{0, pose::punch}}, beyondTheWalls, Layer::far),
-                   bust("cast/lisset_listening", -490, right, 0.86F), bust("cast/hamrik_listening", 500, left, 0.86F),
-                   bust("cast/gorrik_speaking", -290, right), bust("cast/marrek_listening", 300, left, 0.95F)}};
+                   bust("cast/lisset_listening", -490, right, 0.86F), bust("cast/hamrik_listening", 310, left, 0.8F),
+                   bust("cast/gorrik_speaking", -290, right), bust("cast/marrek_listening", 490, left, 0.95F)}};
 }
 
 /// By the event's number.
