@@ -60,7 +60,7 @@ Emitter speedLines(float from, float until) {
 Shot inTheBurningTown(Shot shot, Emitter sparks) {
     shot.air = air::burning;
     shot.emitters.insert(shot.emitters.begin(), smokeDrift());
-    shot.emitters.push_back(std::move(sparks));
+    shot.emitters.push_back(sparks);
     return shot;
 }
 
