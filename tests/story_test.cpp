@@ -513,6 +513,52 @@ TEST(Thoughts, AreMarkedSoAndNobodyThinksWithAnOpenMouth) {
     }
 }
 
+// Cries of shock.
+
+TEST(Shock, EveryCryOfAlarmShowsAFaceOfAlarmAndNobodyIsStartledWithoutCryingOut) {
+    // A line that asks and exclaims at once ("?!" in Russian) is a cry of shock or alarm, unless it is an angry
+    // one. These are the angry ones, which keep the speaking face, frown and fist.
+    const std::vector<std::string_view> rebukes{
+        "I never asked for a nanny!",
+        "Why do you think about what you want?!",
+        "How are you going to fight the titans if you can't beat a mannequin?!",
+        "How should I know?! Do I look like a general?",
+    };
+    std::vector<std::string_view> rebukesMet;
+    Play play;
+    const game::Refs& ui = play.game().ui;
+    for (const Dialog& dialog : allDialogs()) {
+        for (const game::Scene& scene : dialog.script->scenes) {
+            for (const game::Line& line : scene.lines) {
+                if (!line.text)
+                    continue;
+                const std::string_view russian = (*line.text)[Language::rus];
+                const std::string_view english = (*line.text)[Language::eng];
+                const bool cries = russian.find("?!") != std::string_view::npos;
+                const bool angry = cries && std::ranges::find(rebukes, english) != rebukes.end();
+                if (angry) {
+                    rebukesMet.push_back(english);
+                    EXPECT_EQ(line.face, game::Pose::speaking) << dialog.screen << ": " << english;
+                } else if (cries) {
+                    // Where fear outweighs the surprise, the anguished face says it.
+                    EXPECT_THAT(line.face, testing::AnyOf(game::Pose::startled, game::Pose::anguished))
+                        << dialog.screen << ": " << english << " is a cry of alarm";
+                }
+                if (line.face != game::Pose::startled)
+                    continue;
+                EXPECT_NE(russian.find('!'), std::string_view::npos)
+                    << dialog.screen << ": " << english << " cries out nothing";
+                for (const Who who : posedFor(scene, line)) {
+                    EXPECT_NE(ui.sprite(who, game::Pose::startled).name, ui.sprite(who, game::Pose::speaking).name)
+                        << dialog.screen << ": " << game::keyOf(who) << " has no startled face for " << english;
+                }
+            }
+        }
+    }
+    // Each rebuke is still in the script, word for word, so that the list cannot excuse a line it no longer names.
+    EXPECT_THAT(rebukesMet, testing::UnorderedElementsAreArray(rebukes));
+}
+
 // The dialog machine.
 
 /// Who stands in each portrait slot of a chapter at one of its steps.
@@ -570,6 +616,9 @@ TEST(Dialog, ALineShowsTheFaceItAsksForOfThoseWhoHaveOne) {
         {tovan, 3, 11, 0, {"cast/tovan_thinking", ""}},
         {tovan, 2, 2, 0, {"cast/tovan_glad", "", "cast/pello_listening"}},
         {tovan, 2, 2, 3, {"cast/tovan_speaking", "", "cast/pello_listening"}},
+        // A cry of shock, wide-eyed with the jaw dropped, and the next line said as ever.
+        {tovan, 7, 7, 0, {"cast/tovan_startled", "cast/tamsk_listening", "cast/bretta_listening"}},
+        {tovan, 7, 7, 1, {"cast/tovan_speaking", "cast/tamsk_listening", "cast/bretta_listening"}},
     };
     expectStaging(rows);
 
@@ -815,7 +864,7 @@ TEST(MeatSearch, IsLostAfterNineSecondsAndCanBePlayedAgain) {
 
         play.player().wait(0.2);
         EXPECT_TRUE(play.shows("Hey! How did you get here?!"));
-        EXPECT_TRUE(play.showsPicture("cast/guard_speaking"));
+        EXPECT_TRUE(play.showsPicture("cast/guard_startled"));
         play.player().settle();
         EXPECT_FALSE(play.canTap("Game_win"));
         EXPECT_EQ(play.readOn(), 3);

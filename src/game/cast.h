@@ -86,9 +86,20 @@ inline constexpr People headquartersSquad{Who::gorrik, Who::lisset, Who::hamrik}
 
 /// The elements of a sprite set. Only bretta has the three with the ham. The faces after them are for the lines that
 /// ask for one: anguished for a cry, grief, fear or exhaustion; thinking, with the mouth shut, for a thought; glad for
-/// joy. Those who have no such face say the line with their speaking one.
-enum class Pose { listening, speaking, listeningWithHam, speakingWithHam, thinkingWithHam, anguished, thinking, glad };
-inline constexpr std::size_t poseCount = static_cast<std::size_t>(Pose::glad) + 1;
+/// joy; startled, eyes wide and jaw dropped, for a cry of shock or alarm. Those who have no such face say the line
+/// with their speaking one.
+enum class Pose {
+    listening,
+    speaking,
+    listeningWithHam,
+    speakingWithHam,
+    thinkingWithHam,
+    anguished,
+    thinking,
+    glad,
+    startled
+};
+inline constexpr std::size_t poseCount = static_cast<std::size_t>(Pose::startled) + 1;
 
 /// The name under which the save file and the drawings know them: "tovan".
 std::string_view keyOf(Who who);

@@ -18,6 +18,8 @@ struct Chapter {
     const char* place;
     /// With three, the last is the other party of the talk and the middle one a third person.
     std::size_t slots;
+    /// How far the place is slid to the right, so that a landmark of it stands between heads and not behind one.
+    float slide = 0;
 };
 
 constexpr std::array<Chapter, 15> chapters{{
@@ -29,7 +31,8 @@ constexpr std::array<Chapter, 15> chapters{{
     {&Game::Story5, "open_field", 2},
     {&Game::Story6, "ruined_terrain", 2},
     {&Game::Story7, "wall_top", 3},
-    {&Game::Story8, "roofs", 3},
+    // The bell tower would rise straight out of the head in the middle.
+    {&Game::Story8, "roofs", 3, 80},
     {&Game::Story9, "square", 1},
     {&Game::Story10, "headquarters", 2},
     {&Game::Story11, "forest", 2},
@@ -114,7 +117,13 @@ Talk addChapter(Stage& stage, std::size_t number, const std::function<void(Node&
     game::Refs& ui = stage.game.ui;
     const Chapter& chapter = chapters.at(number);
     const Set set = stage.addScreen(grid::story(number));
-    backdrop(set.root, chapter.place);
+    Image& place = backdrop(set.root, chapter.place);
+    if (chapter.slide != 0) {
+        // Enlarged just enough that the widest screen still shows none of its edge.
+        constexpr float halfWidth = wholeScreen.width / 2;
+        place.moveTo({chapter.slide, 0});
+        place.set(Property::scale, (halfWidth + std::abs(chapter.slide)) / halfWidth);
+    }
     if (addProps)
         addProps(set.root);
 

@@ -44,13 +44,14 @@ void addSettings(Stage& stage, const Set& set) {
     // The top left corner is kept free: the store, the character choice and every screen that leads back here have
     // their close or back button there, and a tap that misses it must not switch the language. So the chips stand
     // between that corner and the purse.
-    constexpr float firstChip = -316;
-    constexpr float pitch = 84;
-    // The plates are drawn a little smaller than the area that takes the tap, in the height of the purse beside them.
+    constexpr float firstChip = -318;
+    constexpr float pitch = 88;
+    // Each is a solid plate over all the area that takes its tap, a finger wide each way, so that it reads as a
+    // button and the rafters do not show through its letters.
     const auto chip = [&](float x, Binding binding) -> Node& {
-        Button& made = button(set.root, {x, 320, pitch, 80}, theme::bareButton, std::move(binding));
+        Button& made = button(set.root, {x, 316, 80, 80}, theme::inkButton, std::move(binding));
         lockDuring(set.opening, made); // Or the second half of a double tap on a way back would land on it.
-        return made.add<Image>({0, 0, 78, 58}, sliced("ui/pill"));
+        return made;
     };
     float x = firstChip;
     for (const game::Language language : game::languages) {
@@ -59,7 +60,7 @@ void addSettings(Stage& stage, const Set& set) {
             stage.translateCaptions();
         };
         label(chip(x, {"Setting_" + std::string(keyOf(language)), choose}), {0, 0, 64, 44},
-              theme::sized(theme::onInk, 24), initials[language]);
+              theme::sized(theme::onInk, 26), initials[language]);
         x += pitch;
     }
     // A step apart, for it opens a screen where the others only switch.

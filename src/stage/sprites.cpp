@@ -37,6 +37,9 @@ void loadCast(game::Refs& ui) {
         picture(who, Pose::thinking) = pose(who, "thinking");
     picture(fennick, Pose::thinking) = pose(fennick, "thinking");
     picture(tovan, Pose::glad) = pose(tovan, "glad");
+    // Those who cry out in shock: at a titan gone, a friend's news, a cadet in the pantry, a scout's teasing.
+    for (const Who who : {tovan, selra, tamsk, quessa, guard})
+        picture(who, Pose::startled) = pose(who, "startled");
     for (const Who who : game::characters)
         ui.sprite_character[who] = pose(who, "speaking");
 

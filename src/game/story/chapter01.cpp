@@ -431,7 +431,8 @@ constexpr Line choosingTheCorps[] = {
          "Já pesei os prós e os contras. Eu... eu vou para o corpo de batedores.",
          "Ya lo pensé bien. Voy... voy a entrar al cuerpo de exploradores."}),
     say(tovan,
-        {"Ты?! Шутишь, что ли?", "You?! Are you serious?", "Você?! Está falando sério?", "¡¿Tú?! ¿Hablas en serio?"}),
+        {"Ты?! Шутишь, что ли?", "You?! Are you serious?", "Você?! Está falando sério?", "¡¿Tú?! ¿Hablas en serio?"})
+        .startled(),
     say(tovan, {"Ты же у нас первый по теории! Вот и работай головой, а не суй её титану в пасть!",
                 "You're brilliant at theory! Use that head, don't stick it in a titan's mouth!",
                 "Você é um gênio na teoria! Use a cabeça, em vez de enfiá-la na boca de um titã!",

@@ -82,7 +82,7 @@ constexpr Line captainAndQuessa[] = {
                  "Seria ótimo se aparecesse um anômalo!", "¡Ojalá aparezca un anómalo!"}),
     say(dravo, {"Один аномальный у нас уже есть...", "We have one deviant here...", "Já temos um anômalo bem aqui...",
                 "Ya tenemos un anómalo aquí mismo..."}),
-    say(quessa, {"Что? Где?!", "That? Where!?", "O quê? Onde?!", "¿Qué? ¡¿Dónde?!"}),
+    say(quessa, {"Что? Где?!", "That? Where!?", "O quê? Onde?!", "¿Qué? ¡¿Dónde?!"}).startled(),
     say(dravo, {"Это ты.", "It's you.", "É você.", "Eres tú."}),
 };
 

@@ -14,7 +14,7 @@ constexpr Line offToTheLane[] = {
 };
 
 constexpr Line talkOnTheWall[] = {
-    say(tovan, {"Что?!", "What!?", "O quê?!", "¡¿Qué?!"}),
+    say(tovan, {"Что?!", "What!?", "O quê?!", "¡¿Qué?!"}).startled(),
     say(tovan, {"Ты идёшь в корпус разведки?", "Are you going to the reconnaissance corps?",
                 "Você vai para o corpo de batedores?", "¿Te vas al cuerpo de exploradores?"}),
     say(tovan, {"Тамск! Ты же так рвался в военную полицию!", "Tamsk! You were eager to join the military police!",
@@ -41,7 +41,7 @@ constexpr Line talkOnTheWall[] = {
 };
 
 constexpr Line rearguardOrder[] = {
-    say(selra, {"Ты с ума сошёл?!", "You are crazy!?", "Você ficou louco?!", "¡¿Estás loco?!"}),
+    say(selra, {"Ты с ума сошёл?!", "You are crazy!?", "Você ficou louco?!", "¡¿Estás loco?!"}).startled(),
     say(selra, {"Зачем ты полез туда один?", "Why did you go alone?", "Por que foi sozinho?", "¿Por qué fuiste solo?"}),
     say(tovan, {"Я почти его достал.", "I almost made it.", "Eu quase consegui.", "Casi lo logro."}),
     say(tovan, {"Куда он делся?", "Where has he gone?", "Para onde ele foi?", "¿Dónde se metió?"}),

@@ -24,6 +24,7 @@ constexpr Line meatFound[] = {
 constexpr Line caught[] = {
     say(guard, {"Эй! Ты как сюда попала?!", "Hey! How did you get here?!", "Ei! Como você entrou aqui?!",
                 "¡Oye! ¡¿Cómo entraste aquí?!"})
+        .startled()
         .plays("Story12_show"),
     say(bretta, {"Я... Простите...", "I... I'm sorry...", "Eu... Desculpe...", "Yo... Lo siento..."}),
     say(guard, {"Ещё раз сюда сунешься — вылетишь из школы!",

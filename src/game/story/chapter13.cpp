@@ -27,7 +27,8 @@ constexpr Line tamskLost[] = {
 
 constexpr Line outOfGas[] = {
     say(tamsk, {"Эй, Маррек!", "Hey Marrek!", "Ei, Marrek!", "¡Oye, Marrek!"}),
-    say(tamsk, {"Ну и что теперь?!", "So what's now??", "E agora, o que a gente faz?!", "¡¿Y ahora qué hacemos?!"}),
+    say(tamsk, {"Ну и что теперь?!", "So what's now??", "E agora, o que a gente faz?!", "¡¿Y ahora qué hacemos?!"})
+        .startled(),
     say(marrek, {"А сам как думаешь?", "And yourself, what do you think?", "O que você acha?", "¿Tú qué crees?"}),
     say(marrek, {"Нам наконец дали сигнал к отступлению.", "At last they signaled a retreat.",
                  "Finalmente deram o sinal de retirada.", "Por fin dieron la señal de retirada."}),

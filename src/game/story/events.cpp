@@ -37,7 +37,7 @@ constexpr Scene tovansOath[] = {
 };
 
 constexpr Line vanished[] = {
-    say(tovan, {"Что?! Как это?!", "What?! How?!", "O quê?! Como assim?!", "¡¿Qué?! ¡¿Cómo?!"}),
+    say(tovan, {"Что?! Как это?!", "What?! How?!", "O quê?! Como assim?!", "¡¿Qué?! ¡¿Cómo?!"}).startled(),
     say(tovan, {"Он же только что был здесь! Куда могла деться такая громадина?",
                 "He was right here! Where does something that big disappear to?",
                 "Ele estava bem aqui! Onde foi parar uma coisa daquele tamanho?",

@@ -54,6 +54,8 @@ struct Line {
     constexpr Line thinking() const { return but(&Line::face, Pose::thinking); }
     /// ...their glad face: the line is joy, cheer or triumph.
     constexpr Line glad() const { return but(&Line::face, Pose::glad); }
+    /// ...their startled face: the line is a cry of shock or alarm, not of anger.
+    constexpr Line startled() const { return but(&Line::face, Pose::startled); }
     /// The Russian wording when the played character is a woman.
     constexpr Line toHer(const char* russian) const { return but(&Line::feminineRussian, russian); }
     /// Writes these captions on the chapter's menu buttons.

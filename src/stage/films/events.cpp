@@ -14,7 +14,7 @@ constexpr Outfit duskLit{.tint = {0x3a1420, 0.25F}};
 // clang-format off
 //                        lean gaze  near arm      far arm      near leg     far leg    wrist
 constexpr Pose challenge {  -4,  14, { 100, 108}, { -30,  10}, { -22, -18}, {  26,   0},    4};
-constexpr Pose peering   {  26, -16, { -50, -25}, {  75, 175}, { -20, -26}, {  38,  -4},  -45};
+constexpr Pose startled  { -16,  10, { -46, -30}, {  58,  96}, { -26, -34}, {  30,   6},  -30};
 constexpr Pose pleading  {  24, -16, {  66,  62}, {  84,  92}, { -34, -70}, {  20, -40},    0,  0};
 constexpr Pose grieving  {  30, -30, {  14,  30}, {  62,  88}, {  40, -92}, {  52, -90}};
 constexpr Pose resigned  {  -8,  24, {  -8,   8}, {  20, 140}, {  44, -92}, {  56, -90}};
@@ -63,6 +63,8 @@ Shot afterTovanWinTitan() {
 }
 
 Shot afterTovanWinGrenmor() {
+    // The giant is gone from under his blade: he rears back from the empty smoke, eyes wide and jaw dropped.
+    constexpr Outfit aghast{.blade = true, .head = "figures/tovan_startled"};
     return {.place = "places/wall_top",
             .camera = {{.x = -110, .y = 10, .zoom = 1.35F}},
             .actors = {prop("fx/smoke1", {130, -60}, 1.3F, 0.9F, Layer::mid),
@@ -71,7 +73,7 @@ Shot afterTovanWinGrenmor() {
                        prop("fx/smoke0", {90, 70}, 0.9F, 0.55F, Layer::mid),
                        prop("fx/smoke0", {170, 170}, 0.65F, 0.35F, Layer::mid),
                        prop("fx/smoke0", {80, 240}, 0.4F, 0.25F, Layer::mid),
-                       standing("figures/tovan", {-300, parapet - 8}, 0.95F, right, {{0, peering}}, armed)},
+                       standing("figures/tovan", {-300, parapet - 8}, 0.95F, right, {{0, startled}}, aghast)},
             .emitters = {{.particle = fx::embers, .at = {100, -40}, .area = {300, 100}, .count = 8}}};
 }
 
@@ -97,32 +99,32 @@ Shot afterGrenmorWall2() {
 
 Shot afterTovanRoof() {
     // Close on the ridge, so that Tovan lies on it above the dialog box; the titan rises over the far roofs.
-    return {
-        .place = "places/roofs",
-        .mood = mood::despair,
-        .air = air::burning,
-        .camera = onTheGround(0, 2.3F),
-        .actors = {prop("fx/glow", {-170, -40}, 2.2F, 0.9F, Layer::far),
-                   prop("fx/smoke1", {-380, 70}, 1.6F, 0.95F, Layer::far),
-                   prop("fx/smoke1", {120, 110}, 1.4F, 0.85F, Layer::far),
-                   standing("titans/city2", {260, -490}, 0.56F, left, {{0, pose::lift}}, duskLit, Layer::mid),
-                   standing("figures/pello", {15, -128}, 0.39F, left, {{0, pleading}}, stricken, Layer::mid),
-                   standing("figures/tovan", {-150, roofRidge - 9}, 0.55F, right, {{0, pose::senseless}}, knockedOut)},
-        .emitters = {smokeDrift(), fewEmbers(7)}};
+    return inTheBurningTown(
+        {.place = "places/roofs",
+         .mood = mood::despair,
+         .camera = onTheGround(0, 2.3F),
+         .actors = {prop("fx/glow", {-170, -40}, 2.2F, 0.9F, Layer::far),
+                    prop("fx/smoke1", {-380, 70}, 1.6F, 0.95F, Layer::far),
+                    prop("fx/smoke1", {120, 110}, 1.4F, 0.85F, Layer::far),
+                    standing("titans/city2", {260, -490}, 0.56F, left, {{0, pose::lift}}, duskLit, Layer::mid),
+                    standing("figures/pello", {15, -128}, 0.39F, left, {{0, pleading}}, stricken, Layer::mid),
+                    standing("figures/tovan", {-150, roofRidge - 9}, 0.55F, right, {{0, pose::senseless}},
+                             knockedOut)}},
+        fewEmbers(7));
 }
 
 Shot afterTovanWinRoof() {
     const Actor tovansBlade{.drawing = "figures/blade", .keys = {{.x = -20, .y = -182, .scale = 1, .rotation = -100}}};
-    return {.place = "places/roofs",
-            .mood = mood::despair,
-            .air = air::burning,
-            .camera = onTheGround(0, 1.8F),
-            .actors = {prop("fx/glow", {-300, -30}, 3, 1, Layer::far),
-                       standing("titans/city2", {220, -340}, 0.42F, right, {{0, pose::lumber}},
-                                {.tint = {0x3c2456, 0.7F}}, Layer::mid),
-                       prop("fx/glow", {-20, -140}, 1, 0.5F), tovansBlade,
-                       standing("figures/pello", {-170, roofRidge - 8}, 1, right, {{0, grieving}}, stricken)},
-            .emitters = {smokeDrift(), fewEmbers(8)}};
+    return inTheBurningTown(
+        {.place = "places/roofs",
+         .mood = mood::despair,
+         .camera = onTheGround(0, 1.8F),
+         .actors = {prop("fx/glow", {-300, -30}, 3, 1, Layer::far),
+                    standing("titans/city2", {220, -340}, 0.42F, right, {{0, pose::lumber}}, {.tint = {0x3c2456, 0.7F}},
+                             Layer::mid),
+                    prop("fx/glow", {-20, -140}, 1, 0.5F), tovansBlade,
+                    standing("figures/pello", {-170, roofRidge - 8}, 1, right, {{0, grieving}}, stricken)}},
+        fewEmbers(8));
 }
 
 Shot afterSelraRoof() {
@@ -177,13 +179,14 @@ Shot afterMarrekWall() {
 
 Shot afterLissetHead() {
     // A giant of the siege looms over the keep behind the cadets, paled by the smoky air between. Gorrik gives the
-    // orders, so he alone speaks; Marrek only argues back, and he stands at rest with the others.
+    // orders, so he alone speaks; Marrek only argues back, and he stands at rest with the others. He stands at the
+    // edge, so that his tail of hair falls clear of everyone's face.
     constexpr Outfit beyondTheWalls{.tint = {0xc9a23c, 0.4F}};
     return {
         .place = "places/headquarters",
         .actors = {standing("titans/city1", {330, -265}, 0.8F, left, {{0, pose::punch}}, beyondTheWalls, Layer::far),
-                   bust("cast/lisset_listening", -490, right, 0.86F), bust("cast/hamrik_listening", 500, left, 0.86F),
-                   bust("cast/gorrik_speaking", -290, right), bust("cast/marrek_listening", 300, left, 0.95F)}};
+                   bust("cast/lisset_listening", -490, right, 0.86F), bust("cast/hamrik_listening", 310, left, 0.8F),
+                   bust("cast/gorrik_speaking", -290, right), bust("cast/marrek_listening", 490, left, 0.95F)}};
 }
 
 /// By the event's number.

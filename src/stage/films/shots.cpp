@@ -57,6 +57,13 @@ Emitter speedLines(float from, float until) {
     return {.particle = fx::speed, .layer = Layer::screen, .count = 2, .from = from, .until = until};
 }
 
+Shot inTheBurningTown(Shot shot, Emitter sparks) {
+    shot.air = air::burning;
+    shot.emitters.insert(shot.emitters.begin(), smokeDrift());
+    shot.emitters.push_back(sparks);
+    return shot;
+}
+
 Shot closeUp(std::string_view place, const Actor& portrait, float length, std::vector<Emitter> air) {
     return {.place = place,
             .length = length,

@@ -31,6 +31,10 @@ Emitter embers();
 Emitter smokeDrift(float height = 150);
 Emitter speedLines(float from, float until);
 
+/// The shot set in the burning town: its smoky air, smoke rolling up behind the far roofs, and these sparks on the
+/// wind over all that the shot has of its own.
+Shot inTheBurningTown(Shot shot, Emitter sparks = embers());
+
 /// A face before the dimmed place, with `air` drifting behind it.
 Shot closeUp(std::string_view place, const Actor& portrait, float length, std::vector<Emitter> air = {embers()});
 /// From close by: the soldier flies in from behind the titan and cuts its nape.

@@ -161,21 +161,12 @@ Actor fireGlow(Vec2 at, float scale, float opacity = 0.85F) {
             .keys = {{.x = at.x, .y = at.y, .scale = scale, .opacity = opacity}}};
 }
 
-/// The same roofs, the same burning town, until Pello is left alone on them.
-Shot inTheBurningTown(Shot shot) {
-    shot.air = air::burning;
-    shot.emitters.insert(shot.emitters.begin(), smokeDrift());
-    shot.emitters.push_back(embers());
-    return shot;
-}
-
 Film tovanRoof() {
-    // From the first step on the roofs, the town burns around them: the lilac of the evening is gone into smoke.
+    // From the first step on the roofs the lilac of the evening is gone into smoke.
     const Shot crossing{
         .place = "places/roofs",
         .length = 3,
         .opening = Opening::fade,
-        .air = air::burning,
         .camera = {{.x = -170, .y = -60, .zoom = 1.3F}, {.time = 3, .x = 170, .y = -50, .zoom = 1.3F}},
         .actors = {{.drawing = "figures/cadet",
                     .outfit = {.blade = true},
@@ -200,21 +191,18 @@ Film tovanRoof() {
                     .acts = {{0, pose::run}, {0.8F, pose::leap, 0.15F}, {1.4F, pose::run, 0.15F}}},
                    fireGlow({-160, -60}, 3.4F),
                    fireGlow({480, -80}, 2.8F, 0.7F)},
-        .emitters = {smokeDrift(),
-                     {.particle = fx::birds,
+        .emitters = {{.particle = fx::birds,
                       .layer = Layer::far,
                       .at = {0, 150},
                       .area = {400, 120},
                       .wind = {-130, 30},
-                      .count = 5},
-                     embers()},
+                      .count = 5}},
     };
 
     const Shot ambush{
         .place = "places/roofs",
         .length = 3,
         .mood = mood::danger,
-        .air = air::burning,
         .camera = {{.x = 100, .y = -30, .zoom = 1.2F}, {.time = 3, .x = -40, .y = 0, .zoom = 1.1F}},
         .actors = {{.drawing = "titans/city2",
                     .keys = {{.x = 520, .y = -1400, .scale = 1.2F, .facing = -1},
@@ -230,20 +218,18 @@ Film tovanRoof() {
                    blownAway(false),
                    blownAway(true),
                    fireGlow({-200, -60}, 3.4F)},
-        .emitters = {smokeDrift(), burst(fx::clay, {400, -220}, 0.2F, 1.3F), burst(fx::sparks, {-150, 10}, 1.55F, 1),
-                     burst(fx::dust, {-470, -250}, 2.3F, 0.5F), embers()},
+        .emitters = {burst(fx::clay, {400, -220}, 0.2F, 1.3F), burst(fx::sparks, {-150, 10}, 1.55F, 1),
+                     burst(fx::dust, {-470, -250}, 2.3F, 0.5F)},
         .shakes = {{.time = 0.2F, .strength = 16}, {.time = 1.55F, .strength = 20}},
         .flashes = {{.time = 1.55F, .length = 0.2F}},
     };
 
-    Shot terror = closeUp("places/roofs", tightFace("cast/pello_anguished", -150, 1), 1.3F, {smokeDrift(), embers()});
-    terror.air = air::burning;
+    const Shot terror = closeUp("places/roofs", tightFace("cast/pello_anguished", -150, 1), 1.3F, {});
 
     const Shot seized{
         .place = "places/roofs",
         .length = 4,
         .mood = mood::despair,
-        .air = air::burning,
         .camera = {{.x = -60, .y = -60, .zoom = 1.25F}, {.time = 4, .x = 0, .y = 0, .zoom = 1.08F}},
         .actors = {{.drawing = "titans/city2",
                     .keys = {{.x = 800, .y = -790, .scale = 1.2F, .facing = -1},
@@ -263,11 +249,13 @@ Film tovanRoof() {
                     .acts = {{0, pose::cower}, {0.9F, pose::struggle}}},
                    fireGlow({-250, -60}, 3.4F),
                    fireGlow({420, -90}, 2.6F, 0.6F)},
-        .emitters = {smokeDrift(), burst(fx::clay, {-150, -250}, 0.9F, 0.6F), embers()},
+        .emitters = {burst(fx::clay, {-150, -250}, 0.9F, 0.6F)},
         .shakes = {{.time = 0.9F, .strength = 10}},
     };
 
-    return {"tovan_roof", {crossing, ambush, terror, seized}};
+    // From the first step on the roofs to the last of the film, the town burns around them.
+    return {"tovan_roof",
+            {inTheBurningTown(crossing), inTheBurningTown(ambush), inTheBurningTown(terror), inTheBurningTown(seized)}};
 }
 
 Film tovanFightRoof() {
@@ -392,7 +380,8 @@ Film tovanWinRoof() {
         .shakes = {{.time = 0.6F, .strength = 10}},
     };
 
-    const Shot farewell = closeUp("places/roofs", face("cast/tovan_listening", 150, -1), 1.6F);
+    // Pello is safe, and Tovan, struck and held fast in the titan's fist, has no grin left for him: he is dazed.
+    const Shot farewell = closeUp("places/roofs", face("cast/tovan_dazed", 150, -1), 1.6F);
 
     const Shot taken{
         .place = "places/roofs",
