@@ -113,7 +113,12 @@ int main(int argc, char** argv) {
     tools::Player player(session);
 
     for (std::string line; std::getline(std::cin, line);) {
-        const bool ok = run(line, session, player);
+        bool ok = false;
+        try {
+            ok = run(line, session, player);
+        } catch (const std::runtime_error& failure) {
+            std::cerr << "playtest: " << failure.what() << '\n'; // A button that never took the finger.
+        }
         std::cout << describe(player, ok).dump(-1, ' ', false, Json::error_handler_t::replace) << std::endl;
     }
     session.quit();
