@@ -55,16 +55,19 @@ struct Opponent {
 /// Whoever the story has the player fight as: a puppet that strikes with every hit.
 /// On guard, with the blade up and the eyes on the giant: a stance that keeps the figure narrow, so that it can stand
 /// at the side of the arena.
-constexpr films::Pose guard{4, 12, {-10, 52}, {34, 78}, {-16, -20}, {30, -2}, 128};
+constexpr films::Pose guard{4, 12, {26, 74}, {6, 30}, {-16, -20}, {22, -2}, 106};
+
+/// The blade raised straight up, about to come down on the titan over there: a cut that reached forward or back would
+/// cross the targets or leave the frame.
+constexpr films::Pose raised{-4, 14, {168, 172}, {18, 46}, {-18, -22}, {24, -2}, 12};
 
 /// It stands at the side, clear of wherever a target can land, small beside the giant.
 struct Champion {
     const char* drawing = nullptr;
-    Vec2 feet{-604, -338};
-    float scale = 0.6F;
+    Vec2 feet{-578, -338};
+    float scale = 0.7F;
     float facing = 1;
-    /// Raised high, as a blade comes down on the titan over there: a cut that reached forward would cross the targets.
-    films::Pose blow = films::pose::windUp;
+    films::Pose blow = raised;
 };
 
 struct Arena {
@@ -121,7 +124,7 @@ constexpr Arena arenas[] = {
      .result = &Game::Fight6Result,
      .place = "gate",
      .opponent = {"titans/city1"},
-     .champion = {"figures/selra"}},
+     .champion = {"figures/selra", {-568, -338}, 0.64F}},
     {.number = 7,
      .result = &Game::Fight7Result,
      .place = "wall_outside",
@@ -133,7 +136,7 @@ constexpr Arena arenas[] = {
      .result = &Game::Fight8Result,
      .place = "roofs",
      .opponent = {"titans/city2", {60, -680}, 1040, -1, true},
-     .champion = {"figures/tovan", {-604, -252}}},
+     .champion = {"figures/tovan", {-578, -252}}},
     {.number = 9,
      .result = &Game::Fight9Result,
      .place = "square",
@@ -182,7 +185,7 @@ struct Ring {
 
 /// It strikes where it stands, with no more than a step forward, since the target may land anywhere before it.
 void addChampion(Node& root, const Champion& champion, Clip& blow) {
-    constexpr float step = 14;
+    constexpr float step = 6;
     const films::Outfit outfit{.blade = std::string_view(champion.drawing).starts_with("figures/")};
     Node& spot = root.add({champion.feet.x, champion.feet.y});
     spot.set(Property::scaleX, champion.facing);
