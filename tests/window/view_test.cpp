@@ -64,8 +64,8 @@ TEST(Screens, AllDrawWithoutAWarningAndHaveRoomForAThumb) {
 
 /// The upright box, about the camera, around what a picture draws: the drawn part of its frame, turned and scaled
 /// with everything that it stands in.
-scene::Box drawnBox(const scene::Image& image) {
-    const QRectF share = app::drawnShare(image.sprite().name);
+scene::Box drawnBox(const scene::Image& image, const std::string& group = "") {
+    const QRectF share = app::drawnShare(group.empty() ? image.sprite().name : image.sprite().name + '#' + group);
     float left = INFINITY, right = -INFINITY, bottom = INFINITY, top = -INFINITY;
     for (const qreal across : {share.left(), share.right()}) {
         for (const qreal down : {share.top(), share.bottom()}) {
@@ -138,6 +138,49 @@ TEST(Fights, EachChampionStandsWholeInTheFrameAndNoTargetEverCoversIt) {
         }
         // Small beside the giant, but a person that the player can make out.
         EXPECT_GE(top - bottom, 180) << "drawn over x " << left << " to " << right << ", y " << bottom << " to " << top;
+    }
+}
+
+bool holds(const scene::Box& box, scene::Vec2 point) {
+    return std::abs(point.x - box.x) <= box.width / 2 && std::abs(point.y - box.y) <= box.height / 2;
+}
+
+TEST(Fights, ATitansBlowFlaresUpInItsFistOnWhatItStrikes) {
+    const struct {
+        void (Game::*open)();
+        game::Who who;
+        int progress;
+        const char* striker;
+        /// What the blow breaks, if it is another titan.
+        const char* struck;
+    } fights[] = {{&Game::Fight7, hamrik, 2, "titans/grenmor", nullptr},
+                  {&Game::Fight9, selra, 7, "titans/brul", "titans/city1"},
+                  {&Game::Fight10, pello, 10, "titans/brul", "titans/headquarters"}};
+    for (const auto& fight : fights) {
+        Play play(saveAs(fight.who, fight.progress));
+        (play.game().*fight.open)();
+        play.player().wait(1);
+        SCOPED_TRACE(play.screen());
+        ASSERT_TRUE(play.player().tap(play.screen() + "Click"));
+        play.session().frame(0.03F);
+        std::optional<scene::Vec2> blow;
+        std::vector<scene::Box> fists, targets;
+        for (const scene::Image* image : play.player().onView<scene::Image>()) {
+            const std::string& name = image->sprite().name;
+            if (!shownAtAll(*image))
+                continue;
+            if (name == "fights/smash")
+                blow = scene::Scene::middleOf(*image);
+            else if (name.starts_with(fight.striker) && name.ends_with("_forearm"))
+                fists.push_back(drawnBox(*image));
+            else if (fight.struck && name == fight.struck)
+                targets = {drawnBox(*image, "torso"), drawnBox(*image, "head")};
+        }
+        ASSERT_TRUE(blow);
+        SCOPED_TRACE(testing::Message() << "blow at " << blow->x << ", " << blow->y);
+        EXPECT_TRUE(std::ranges::any_of(fists, [&](const scene::Box& fist) { return holds(fist, *blow); }));
+        EXPECT_EQ(std::ranges::any_of(targets, [&](const scene::Box& part) { return holds(part, *blow); }),
+                  fight.struck != nullptr);
     }
 }
 
