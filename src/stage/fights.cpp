@@ -116,6 +116,8 @@ constexpr Arena arenas[] = {
      .opponent = {"titans/grenmor", {-380, -700}, 1040, 1},
      .champion = {"figures/tovan", {130, -322}, 0.8F, -1},
      .firstTarget = {-420, 150},
+     // Where the giant stood, clear of the champion's head.
+     .won = {-200, 90},
      .lost = {400, 130}},
     {.number = 4,
      .result = &Game::Fight4Result,
