@@ -131,6 +131,17 @@ bool drawingExists(const std::string& name) {
     return svg.isValid() && (source.group.isEmpty() || svg.elementExists(source.group));
 }
 
+QRectF drawnShare(const std::string& name) {
+    const Source source(name);
+    QSvgRenderer svg(source.file);
+    const QRectF frame = svg.viewBoxF();
+    if (!svg.isValid() || frame.isEmpty())
+        return {};
+    const QRectF bounds = source.group.isEmpty() ? frame : svg.boundsOnElement(source.group);
+    return {(bounds.x() - frame.x()) / frame.width(), (bounds.y() - frame.y()) / frame.height(),
+            bounds.width() / frame.width(), bounds.height() / frame.height()};
+}
+
 Raster rasterise(const RasterRequest& request) {
     const Source source(request.sprite.name);
     QSvgRenderer svg(source.file);

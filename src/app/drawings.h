@@ -36,6 +36,8 @@ QColor toQt(scene::Color color);
 
 /// Whether the build has the drawing, and the group of it, that a sprite names.
 bool drawingExists(const std::string& name);
+/// The part of a sprite's frame that its drawing, or the group of it, covers, as shares of the frame with y down.
+QRectF drawnShare(const std::string& name);
 Raster rasterise(const RasterRequest& request);
 
 /// One request's pixels, shared by all the items that show them.

@@ -55,16 +55,24 @@ struct Opponent {
 /// Whoever the story has the player fight as: a puppet that strikes with every hit.
 /// On guard, with the blade up and the eyes on the giant: a stance that keeps the figure narrow, so that it can stand
 /// at the side of the arena.
-constexpr films::Pose guard{4, 12, {-10, 52}, {34, 78}, {-16, -20}, {30, -2}, 128};
+constexpr films::Pose guard{4, 12, {26, 74}, {6, 30}, {-16, -20}, {22, -2}, 106};
+
+/// The blade raised straight up, about to come down on the titan over there: a cut that reached forward or back would
+/// cross the targets or leave the frame.
+constexpr films::Pose raised{-4, 14, {168, 172}, {18, 46}, {-18, -22}, {24, -2}, 12};
+
+/// A titan's fist driven down into the gate before it, with the weight of its body behind it.
+constexpr films::Pose ram{30, -10, {-50, -20}, {72, 78}, {-30, -24}, {40, 0}};
+/// A titan's claw flung at the other titan's chest, lunging in.
+constexpr films::Pose lunge{34, -4, {92, 100}, {-36, -10}, {-34, -30}, {44, 0}};
 
 /// It stands at the side, clear of wherever a target can land, small beside the giant.
 struct Champion {
     const char* drawing = nullptr;
-    Vec2 feet{-604, -338};
-    float scale = 0.6F;
+    Vec2 feet{-578, -338};
+    float scale = 0.7F;
     float facing = 1;
-    /// Raised high, as a blade comes down on the titan over there: a cut that reached forward would cross the targets.
-    films::Pose blow = films::pose::windUp;
+    films::Pose blow = raised;
 };
 
 struct Arena {
@@ -76,8 +84,6 @@ struct Arena {
     Vec2 firstTarget{0, 60};
     bool hunt = false;
     Impact impact = bladeCut;
-    /// Where a counter fight's blows land: on the opponent, or on whatever the champion is breaking down.
-    Vec2 blowAt{330, -30};
     /// Where the verdict's emblem stands. A beaten titan falls away and leaves the middle free; a winning one stays,
     /// and the emblem keeps off its head and off the champion's. A counter fight has one place for both, above its
     /// score.
@@ -110,6 +116,8 @@ constexpr Arena arenas[] = {
      .opponent = {"titans/grenmor", {-380, -700}, 1040, 1},
      .champion = {"figures/tovan", {130, -322}, 0.8F, -1},
      .firstTarget = {-420, 150},
+     // Where the giant stood, clear of the champion's head.
+     .won = {-200, 90},
      .lost = {400, 130}},
     {.number = 4,
      .result = &Game::Fight4Result,
@@ -121,11 +129,11 @@ constexpr Arena arenas[] = {
      .result = &Game::Fight6Result,
      .place = "gate",
      .opponent = {"titans/city1"},
-     .champion = {"figures/selra"}},
+     .champion = {"figures/selra", {-568, -338}, 0.64F}},
     {.number = 7,
      .result = &Game::Fight7Result,
      .place = "wall_outside",
-     .champion = {"titans/grenmor", {-290, -320}, 0.76F, 1, films::pose::punch},
+     .champion = {"titans/grenmor", {-230, -330}, 0.86F, 1, ram},
      .impact = titanBlow,
      .won = {300, 110},
      .lost = {300, 110}},
@@ -133,21 +141,23 @@ constexpr Arena arenas[] = {
      .result = &Game::Fight8Result,
      .place = "roofs",
      .opponent = {"titans/city2", {60, -680}, 1040, -1, true},
-     .champion = {"figures/tovan", {-604, -252}}},
+     .champion = {"figures/tovan", {-578, -252}}},
     {.number = 9,
      .result = &Game::Fight9Result,
      .place = "square",
-     .opponent = {"titans/city1", {380, -340}, 660},
-     .champion = {"titans/brul", {-420, -330}, 0.76F, 1, films::pose::swipe},
+     .opponent = {"titans/city1", {220, -340}, 660},
+     .champion = {"titans/brul", {-250, -330}, 0.76F, 1, lunge},
      .impact = titanBlow,
-     .lost = {0, 70}},
+     .won = {340, 110},
+     .lost = {-420, 110}},
     {.number = 10,
      .result = &Game::Fight10Result,
      .place = "headquarters",
-     .opponent = {"titans/headquarters", {440, -340}, 660},
-     .champion = {"titans/brul", {-460, -330}, 0.76F, 1, films::pose::swipe},
+     .opponent = {"titans/headquarters", {205, -340}, 660},
+     .champion = {"titans/brul", {-250, -330}, 0.76F, 1, lunge},
      .impact = titanBlow,
-     .lost = {0, 70}},
+     .won = {340, 110},
+     .lost = {-420, 110}},
     {.number = 11,
      .result = &Game::Fight11Result,
      .place = "forest",
@@ -178,24 +188,32 @@ struct Ring {
     /// Shows a blow landing at that spot.
     std::function<void(Vec2)> strike;
     Image& opponent;
+    /// Where the champion's striking hand lands.
+    Vec2 fist;
 };
 
 /// It strikes where it stands, with no more than a step forward, since the target may land anywhere before it.
-void addChampion(Node& root, const Champion& champion, Clip& blow) {
-    constexpr float step = 14;
+/// Answers where the hand that reaches furthest forward lands in the blow: a titan's blow flares up there.
+Vec2 addChampion(Node& root, const Champion& champion, Clip& blow) {
+    constexpr float step = 6;
     const films::Outfit outfit{.blade = std::string_view(champion.drawing).starts_with("figures/")};
     Node& spot = root.add({champion.feet.x, champion.feet.y});
     spot.set(Property::scaleX, champion.facing);
     const bool person = outfit.blade;
     Node& ready =
         films::stagePuppet(spot, champion.drawing, person ? guard : films::pose::ready, {}, champion.scale, outfit);
-    Node& striking = films::stagePuppet(spot, champion.drawing, champion.blow, {}, champion.scale, outfit);
+    Node& striking = spot.add();
+    films::Puppet puppet(striking, champion.drawing, champion.scale, outfit);
+    puppet.strike(champion.blow);
     striking.set(Property::opacity, 0);
     const float strikeTime = blow.length() / 2;
     blow.move(ready, Property::opacity, {{0, 0}, {strikeTime, 1, Ease::jump}})
         .move(ready, Property::x, {{strikeTime, step}, {blow.length(), 0}})
         .move(striking, Property::opacity, {{0, 1}, {strikeTime, 0, Ease::jump}})
         .move(striking, Property::x, {{0, step / 2}, {strikeTime, step}});
+    const Vec2 fist =
+        std::max(puppet.nearHand(), puppet.farHand(), [](Vec2 one, Vec2 other) { return one.x < other.x; });
+    return {champion.feet.x + champion.facing * (fist.x + step), champion.feet.y + fist.y};
 }
 
 void addVerdict(Stage& stage, const Set& set, const Arena& arena, Script_fight& fight, Node& loser) {
@@ -278,8 +296,7 @@ Ring addArena(Stage& stage, const Arena& arena) {
     opponent.set(Property::scaleX, arena.opponent.facing);
     if (arena.opponent.beyond)
         place.add<Image>(wholeScreen, scene::Sprite{whole.name + "#near", whole.tint});
-    if (arena.champion.drawing)
-        addChampion(place, arena.champion, blow);
+    const Vec2 fist = arena.champion.drawing ? addChampion(place, arena.champion, blow) : Vec2{};
     addVerdict(stage, set, arena, fight, standing);
 
     const Impact& impact = arena.impact;
@@ -310,7 +327,7 @@ Ring addArena(Stage& stage, const Arena& arena) {
             chips(at);
         blows.play("blow");
     };
-    return {set, strike, opponent};
+    return {set, strike, opponent, fist};
 }
 
 /// It takes taps only once it has slid in, so that it cannot catch one that was meant for the fight.
@@ -409,7 +426,7 @@ void addCounterFight(Stage& stage, const Arena& arena, CounterFight& fight) {
                    {set.id.name(index == 0 ? "Click" : "Click2"), [&fight, index] { fight.FightClick(index); }});
         pad.setSprite({std::string(discDrawing)});
         pad.fireOnPress();
-        pad.onTap([strike = ring.strike, at = arena.blowAt] { strike(at); });
+        pad.onTap([strike = ring.strike, at = ring.fist] { strike(at); });
         stage.game.ui.text_fight.at(arena.number)
             .push_back(&label(pad, discFace(padSize), theme::sized(theme::overPicture, 30)));
         Node& tally = set.root.add<Image>({places[index], tallyY, 170, 62}, sliced("ui/pill"));

@@ -1,4 +1,5 @@
 // The Qt view of the scene: every picture is there, every text fits, and the window takes fingers and notices.
+#include "app/drawings.h"
 #include "app/game_loop.h"
 #include "game/config.h"
 #include "game/story/library.h"
@@ -59,6 +60,128 @@ TEST(Screens, AllDrawWithoutAWarningAndHaveRoomForAThumb) {
         for (const scene::Button* button : play.player().buttons())
             EXPECT_GE(std::min(button->size().x, button->size().y), 80) << button->name() << " on " << sight;
     });
+}
+
+/// The upright box, about the camera, around what a picture draws: the drawn part of its frame, turned and scaled
+/// with everything that it stands in.
+scene::Box drawnBox(const scene::Image& image, const std::string& group = "") {
+    const QRectF share = app::drawnShare(group.empty() ? image.sprite().name : image.sprite().name + '#' + group);
+    float left = INFINITY, right = -INFINITY, bottom = INFINITY, top = -INFINITY;
+    for (const qreal across : {share.left(), share.right()}) {
+        for (const qreal down : {share.top(), share.bottom()}) {
+            scene::Vec2 corner{image.size().x * static_cast<float>(across - 0.5),
+                               image.size().y * static_cast<float>(0.5 - down)};
+            for (const scene::Node* level = &image; level; level = level->parent())
+                corner = level->toParent(corner);
+            left = std::min(left, corner.x);
+            right = std::max(right, corner.x);
+            bottom = std::min(bottom, corner.y);
+            top = std::max(top, corner.y);
+        }
+    }
+    return {(left + right) / 2, (bottom + top) / 2, right - left, top - bottom};
+}
+
+bool overlap(const scene::Box& one, const scene::Box& other) {
+    return std::abs(one.x - other.x) < (one.width + other.width) / 2 &&
+           std::abs(one.y - other.y) < (one.height + other.height) / 2;
+}
+
+bool shownAtAll(const scene::Node& node) {
+    for (const scene::Node* level = &node; level; level = level->parent()) {
+        if (!level->visible() || level->get(scene::Property::opacity) <= 0)
+            return false;
+    }
+    return true;
+}
+
+TEST(Fights, EachChampionStandsWholeInTheFrameAndNoTargetEverCoversIt) {
+    const struct {
+        std::size_t number;
+        void (Game::*open)();
+        game::Who who;
+        int progress;
+    } fights[] = {{0, &Game::Fight0, tovan, 3},  {2, &Game::Fight2, dravo, 1}, {3, &Game::Fight3, tovan, 8},
+                  {4, &Game::Fight4, tovan, 10}, {6, &Game::Fight6, selra, 4}, {8, &Game::Fight8, pello, 8}};
+    for (const auto& fight : fights) {
+        Play play(saveAs(fight.who, fight.progress));
+        (play.game().*fight.open)();
+        play.player().wait(1);
+        SCOPED_TRACE(play.screen());
+        const game::panel::TargetFight& rules = play.game().fights.target.at(fight.number);
+        const game::panel::TargetFight::Area area = rules.area();
+        // Wherever a target lands, it covers no more than this.
+        const scene::Vec2 side = rules.object_fight->size();
+        const scene::Box reach{static_cast<float>(area.left + area.right - 1) / 2,
+                               static_cast<float>(area.bottom + area.top - 1) / 2,
+                               static_cast<float>(area.right - 1 - area.left) + side.x,
+                               static_cast<float>(area.top - 1 - area.bottom) + side.y};
+        // At rest, then all through the blow that the first hit starts.
+        ASSERT_TRUE(play.player().tap(play.screen() + "Click"));
+        float left = INFINITY, right = -INFINITY, bottom = INFINITY, top = -INFINITY;
+        for (int step = 0; step < 16; ++step) {
+            for (const scene::Image* part : play.player().onView<scene::Image>()) {
+                if (!part->sprite().name.starts_with("figures/") || !shownAtAll(*part))
+                    continue;
+                const scene::Box drawn = drawnBox(*part);
+                SCOPED_TRACE(testing::Message() << part->sprite().name << " at " << drawn.x << ", " << drawn.y << " of "
+                                                << drawn.width << " x " << drawn.height);
+                EXPECT_FALSE(overlap(drawn, reach));
+                EXPECT_LE(std::abs(drawn.x) + drawn.width / 2, scene::canvasSize.x / 2);
+                EXPECT_LE(std::abs(drawn.y) + drawn.height / 2, scene::canvasSize.y / 2);
+                left = std::min(left, drawn.x - drawn.width / 2);
+                right = std::max(right, drawn.x + drawn.width / 2);
+                bottom = std::min(bottom, drawn.y - drawn.height / 2);
+                top = std::max(top, drawn.y + drawn.height / 2);
+            }
+            play.session().frame(0.02F);
+        }
+        // Small beside the giant, but a person that the player can make out.
+        EXPECT_GE(top - bottom, 180) << "drawn over x " << left << " to " << right << ", y " << bottom << " to " << top;
+    }
+}
+
+bool holds(const scene::Box& box, scene::Vec2 point) {
+    return std::abs(point.x - box.x) <= box.width / 2 && std::abs(point.y - box.y) <= box.height / 2;
+}
+
+TEST(Fights, ATitansBlowFlaresUpInItsFistOnWhatItStrikes) {
+    const struct {
+        void (Game::*open)();
+        game::Who who;
+        int progress;
+        const char* striker;
+        /// What the blow breaks, if it is another titan.
+        const char* struck;
+    } fights[] = {{&Game::Fight7, hamrik, 2, "titans/grenmor", nullptr},
+                  {&Game::Fight9, selra, 7, "titans/brul", "titans/city1"},
+                  {&Game::Fight10, pello, 10, "titans/brul", "titans/headquarters"}};
+    for (const auto& fight : fights) {
+        Play play(saveAs(fight.who, fight.progress));
+        (play.game().*fight.open)();
+        play.player().wait(1);
+        SCOPED_TRACE(play.screen());
+        ASSERT_TRUE(play.player().tap(play.screen() + "Click"));
+        play.session().frame(0.03F);
+        std::optional<scene::Vec2> blow;
+        std::vector<scene::Box> fists, targets;
+        for (const scene::Image* image : play.player().onView<scene::Image>()) {
+            const std::string& name = image->sprite().name;
+            if (!shownAtAll(*image))
+                continue;
+            if (name == "fights/smash")
+                blow = scene::Scene::middleOf(*image);
+            else if (name.starts_with(fight.striker) && name.ends_with("_forearm"))
+                fists.push_back(drawnBox(*image));
+            else if (fight.struck && name == fight.struck)
+                targets = {drawnBox(*image, "torso"), drawnBox(*image, "head")};
+        }
+        ASSERT_TRUE(blow);
+        SCOPED_TRACE(testing::Message() << "blow at " << blow->x << ", " << blow->y);
+        EXPECT_TRUE(std::ranges::any_of(fists, [&](const scene::Box& fist) { return holds(fist, *blow); }));
+        EXPECT_EQ(std::ranges::any_of(targets, [&](const scene::Box& part) { return holds(part, *blow); }),
+                  fight.struck != nullptr);
+    }
 }
 
 /// Lays labels out with the view's own component.

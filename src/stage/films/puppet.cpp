@@ -129,10 +129,10 @@ void Puppet::strike(const Pose& pose, float time) {
     leg(farLeg_, skeleton_.farLeg, pose.farLeg);
     leg(nearLeg_, skeleton_.nearLeg, pose.nearLeg);
     farHand_ = arm(farArm_, skeleton_.farArm, pose.farArm);
-    const Vec2 nearHand = arm(nearArm_, skeleton_.nearArm, pose.nearArm);
+    nearHand_ = arm(nearArm_, skeleton_.nearArm, pose.nearArm);
     if (blade_) {
         const float angle = pose.nearArm.lower + pose.wrist - 90;
-        blade_->moveTo(nearHand + heading(angle) * (gripToMiddle * scale_));
+        blade_->moveTo(nearHand_ + heading(angle) * (gripToMiddle * scale_));
         blade_->set(Property::rotation, angle);
     }
 }

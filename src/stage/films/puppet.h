@@ -35,6 +35,7 @@ public:
     float waist() const;
     /// The hand that holds a line.
     scene::Vec2 farHand() const { return farHand_; }
+    scene::Vec2 nearHand() const { return nearHand_; }
 
 private:
     using Parts = std::array<scene::Node*, 2>;
@@ -50,6 +51,7 @@ private:
     scene::Node* head_ = nullptr;
     scene::Node* blade_ = nullptr;
     scene::Vec2 farHand_;
+    scene::Vec2 nearHand_;
 };
 
 /// A figure that holds one pose, standing on `feet`. Mirror the returned node to make it face left.
