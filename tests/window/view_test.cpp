@@ -221,6 +221,20 @@ TEST_F(Window, DrawsNothingWhileTheScreenIsStill) {
     EXPECT_EQ(frames, 0);
 }
 
+TEST_F(Window, DrawsWhatADoorLeadsToWhileItWaitsAndLetsItGoOnceThrough) {
+    app::Drawings& drawings = window.skin().drawings();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return drawings.heldAhead() > 0; })) << "the hub's way out to the camp";
+    const auto held = static_cast<int>(drawings.heldAhead());
+    drawings.waitForAll();
+
+    play.player().tap("HandlerLeave");
+    ASSERT_EQ(play.screen(), "Map0");
+    const int before = frames;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frames > before + 1; }));
+    EXPECT_EQ(drawings.takenAhead(), held) << "the camp's items asked for every drawing made ahead for them";
+    EXPECT_EQ(drawings.heldAhead(), 0U);
+}
+
 TEST_F(Window, SavesWhenHiddenAndPassesOnNoneOfTheTimeAway) {
     play.sandbox.storage.files.clear();
     play.game().Fight2();
