@@ -28,12 +28,14 @@ const panel::Script_fight& Game::fightOn(ScreenId screen) const {
 
 std::optional<ScreenId> Game::screenOnView() const {
     const scene::Vec2 at = ui.mainCamera->position;
-    const float column = (at.x + 4000) / 2000;
-    const float row = -at.y / 1000;
-    if (column < 0 || column > static_cast<float>(Kind::Event) || row < 0 || row >= rows)
+    const float row = std::round(-at.y / 1000);
+    if (row < 0 || row >= rows)
         return std::nullopt;
-    const ScreenId screen{static_cast<Kind>(column), static_cast<std::size_t>(row)};
-    return screen.place() == at ? std::optional(screen) : std::nullopt;
+    for (const Kind kind : {Kind::Fight, Kind::Action, Kind::Story, Kind::Map, Kind::Event}) {
+        if (const ScreenId screen{kind, static_cast<std::size_t>(row)}; screen.place() == at)
+            return screen;
+    }
+    return std::nullopt;
 }
 
 scene::VideoPlayer* Game::filmOfStep(ScreenId dialog) const {
@@ -59,6 +61,21 @@ scene::VideoPlayer* Game::filmOfStep(ScreenId dialog) const {
     return filmAt(who, quests, outcome);
 }
 
+void Game::lookPastMap(std::size_t number, Ahead& ahead) const {
+    for (const PlaceRefs& place : ui.place_map.at(number)) {
+        if (!place.node->visible())
+            continue;
+        if (const auto map = mapOpenedBy(place.opens))
+            ahead.screens.push_back(*map);
+        else if (const auto dialog = dialogOpenedBy(place.opens); dialog && !ahead.film)
+            ahead.film = filmOfStep(*dialog); // A place whose chapter goes straight to its cutscene.
+    }
+    // The end of the city's titan-slaying is selra's to see.
+    const scene::Button* mode = ui.mode_map[Mode::city].button;
+    if (number == 4 && !ahead.film && mode && mode->visible() && mode->enabled())
+        ahead.film = filmAt(Who::selra, quest, action_game);
+}
+
 Ahead Game::ahead() const {
     Ahead ahead;
     const std::optional<ScreenId> screen = screenOnView();
@@ -79,22 +96,11 @@ Ahead Game::ahead() const {
             ahead.film = filmAt(played(), quest, fight.won() ? Outcome::win : Outcome::lose);
         break;
     case Kind::Map:
-        for (const PlaceRefs& place : ui.place_map.at(screen->number)) {
-            if (!place.node->visible())
-                continue;
-            if (const auto map = mapOpenedBy(place.opens))
-                ahead.screens.push_back(*map);
-            else if (const auto dialog = dialogOpenedBy(place.opens); dialog && !ahead.film)
-                ahead.film = filmOfStep(*dialog); // A place whose chapter goes straight to its cutscene.
-        }
-        // The end of the city's titan-slaying is selra's to see.
-        if (const scene::Button* mode = ui.mode_map[Mode::city].button;
-            screen->number == 4 && mode && mode->visible() && mode->enabled() && !ahead.film)
-            ahead.film = filmAt(Who::selra, quest, action_game);
+        lookPastMap(screen->number, ahead);
         break;
     case Kind::Action:
-        if (screen->number == grid::hub.number)
-            ahead.screens.push_back(grid::map(played() == Who::dravo ? 3 : 0)); // Where the way out leads.
+        if (screen->number == grid::hub.number) // Where the way out leads.
+            ahead.screens.push_back(grid::map(played() == Who::dravo ? 3 : 0));
         break;
     }
     return ahead;

@@ -303,6 +303,8 @@ private:
     const panel::Script_fight& fightOn(ScreenId screen) const;
     /// The cutscene that a call of that chapter or event would start now, at once or as it ends.
     scene::VideoPlayer* filmOfStep(ScreenId dialog) const;
+    /// What the doors of that map lead to.
+    void lookPastMap(std::size_t number, Ahead& ahead) const;
 
     // equipment.cpp
     struct Shop;
