@@ -222,10 +222,13 @@ TEST_F(Window, DrawsNothingWhileTheScreenIsStill) {
 }
 
 TEST_F(Window, DrawsWhatADoorLeadsToWhileItWaitsAndLetsItGoOnceThrough) {
+    // The camp stands as it was left, so it is seen once first: its places are then shown as they will be.
+    play.tap({"HandlerLeave", "Action1"});
     app::Drawings& drawings = window.skin().drawings();
     ASSERT_TRUE(QTest::qWaitFor([&] { return drawings.heldAhead() > 0; })) << "the hub's way out to the camp";
-    const auto held = static_cast<int>(drawings.heldAhead());
+    QTest::qWait(300); // The hub's own drawings, which the camp shares, are on view by then and not held.
     drawings.waitForAll();
+    const int held = static_cast<int>(drawings.heldAhead()) + drawings.takenAhead();
 
     play.player().tap("HandlerLeave");
     ASSERT_EQ(play.screen(), "Map0");
