@@ -100,7 +100,6 @@ public:
     }
 
     void everythingTwice() {
-        std::vector<double> openings;
         std::string screen;
         for (const char* round : {"peak_mb_round1", "peak_mb_round2"}) {
             static_cast<game::Save&>(game_) = {};
@@ -111,7 +110,7 @@ public:
                 // Only a change of screen counts, not the many cheaper stops within one.
                 const double time = nextSight();
                 if (std::exchange(screen, player_.screen()) != player_.screen())
-                    openings.push_back(time);
+                    opened(player_.screen(), time);
             });
             // The films follow one another on their own screen, where nothing else is foreseen.
             session_.scene().camera().position = game::grid::videoPlace;
@@ -121,7 +120,7 @@ public:
                 const double began = probe::nowInMilliseconds();
                 startFilm(*video);
                 const double staging = probe::nowInMilliseconds() - began;
-                openings.push_back(staging + nextSight());
+                opened(name, staging + nextSight());
                 // Briefly, a film goes by in a few long steps.
                 while (session_.scene().moving()) {
                     session_.frame(brief_ ? 2.0F : 0.4F);
@@ -132,8 +131,10 @@ public:
             }
             report(round, probe::peakMegabytes());
         }
-        reportShare("opening_ms_median", openings, 0.5);
-        reportShare("opening_ms_worst", openings, 1);
+        reportShare("opening_ms_median", openings_, 0.5);
+        reportShare("opening_ms_worst", openings_, 1);
+        std::cerr << fmt::format("the slowest opening: {} in {:.0f} ms\n", slowest_,
+                                 percentile(openings_, 1, "openings"));
     }
 
     void tapToPicture() {
@@ -211,6 +212,12 @@ private:
         return std::accumulate(stopwatch_.frames.begin(), stopwatch_.frames.end(), 0.0);
     }
 
+    void opened(const std::string& sight, double time) {
+        if (openings_.empty() || time > *std::ranges::max_element(openings_))
+            slowest_ = sight;
+        openings_.push_back(time);
+    }
+
     /// A film opens in play after its cue, a line or a fight's result, has been on view: the game names it there as
     /// what may come next (the playthrough test holds it to that), and the window draws its first shot ahead. The
     /// cue is on view here for as long as a quick player gives it.
@@ -259,6 +266,8 @@ private:
     app::SceneWindow& window_;
     Stopwatch stopwatch_;
     bool brief_;
+    std::vector<double> openings_;
+    std::string slowest_;
 };
 
 } // namespace
