@@ -192,14 +192,16 @@ std::shared_ptr<SharedRaster> Drawings::make(const RasterRequest& wanted, bool a
     inUse_.push_back(raster);
 
     // Asked for on view while it is being drawn ahead, it is drawn again in a hurry: whichever is done first counts.
-    raster->draw_ = [promise, done = std::make_shared<std::atomic_flag>(),
-                     wantedBy = std::weak_ptr(raster)](bool hurried) {
-        if (done->test())
+    raster->draw_ = [promise, done = std::make_shared<std::atomic_flag>(), wantedBy = std::weak_ptr(raster),
+                     room = roomAhead_](bool hurried) {
+        if (done->test() || (!hurried && *room <= 0))
             return;
         if (const auto target = wantedBy.lock()) {
             Raster drawn = rasterise(target->request_, hurried);
             if (done->test_and_set())
                 return;
+            if (!hurried)
+                *room -= drawn.image.sizeInBytes();
             target->raster_ = std::move(drawn);
             target->drawn_.release();
         } else if (done->test_and_set()) {
@@ -226,15 +228,21 @@ std::shared_ptr<SharedRaster> Drawings::request(const RasterRequest& wanted) {
     return raster;
 }
 
-void Drawings::drawAhead(std::span<const RasterRequest> wanted) {
+void Drawings::drawAhead(std::span<const RasterRequest> wanted, qint64 bytes) {
+    *roomAhead_ = bytes;
+    for (const auto& kept : heldAhead_) {
+        if (kept->ready_.isFinished())
+            *roomAhead_ -= kept->raster_.image.sizeInBytes();
+    }
     std::vector<std::shared_ptr<SharedRaster>> held;
+    int turn = 0;
     for (const RasterRequest& request : wanted) {
         auto known = find(request);
         if (known && !known->ahead_)
             continue;
         if (!known) {
             known = make(request, true);
-            aheadWorker_.start([draw = known->draw_] { draw(false); }, priorityOf(request));
+            aheadWorker_.start([draw = known->draw_] { draw(false); }, -++turn);
         }
         if (std::ranges::find(held, known) == held.end())
             held.push_back(std::move(known));

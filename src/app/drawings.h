@@ -12,6 +12,7 @@
 #include <QSemaphore>
 #include <QThreadPool>
 
+#include <atomic>
 #include <memory>
 #include <span>
 
@@ -60,7 +61,7 @@ private:
 
     RasterRequest request_;
     QFuture<void> ready_;
-    /// Draws it once, however often it is queued.
+    /// Draws it once, however often it is queued. Unhurried, it draws only while the look ahead has room left.
     std::function<void(bool hurried)> draw_;
     /// Asked only for what may come next, and not yet for anything on view.
     bool ahead_ = false;
@@ -77,10 +78,11 @@ public:
 
     /// Equal requests share one raster for as long as anybody holds it.
     std::shared_ptr<SharedRaster> request(const RasterRequest& wanted);
-    /// Has what may come on view next drawn by a thread of its own, and holds it until it is asked for or let go.
-    /// What an earlier look ahead holds and these do not want is let go. A raster already on view is left out: only
-    /// its texture is kept, and holding it would not spare the next screen the drawing.
-    void drawAhead(std::span<const RasterRequest> wanted);
+    /// Has what may come on view next drawn by a thread of its own, in this order until the pictures fill `bytes`,
+    /// and holds it until it is asked for or let go. What an earlier look ahead holds and these do not want is let
+    /// go. A raster already on view is left out: only its texture is kept, and holding it would not spare the next
+    /// screen the drawing.
+    void drawAhead(std::span<const RasterRequest> wanted, qint64 bytes);
     /// Once a frame has shown whatever took drawings from the look ahead, the rest will not be used now.
     bool aheadTaken() const { return aheadTaken_; }
     void dropAhead();
@@ -118,6 +120,8 @@ private:
     std::vector<std::shared_ptr<SharedRaster>> heldAhead_;
     bool aheadTaken_ = false;
     int takenAhead_ = 0;
+    /// What the pictures of the look ahead may still fill, in bytes.
+    std::shared_ptr<std::atomic<qint64>> roomAhead_ = std::make_shared<std::atomic<qint64>>(0);
 
     QThreadPool workers_;
     /// One thread of its own for what is drawn ahead, so that a screen that opens unforeseen never waits for it.

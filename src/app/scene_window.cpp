@@ -11,10 +11,9 @@
 namespace app {
 namespace {
 
-/// What is drawn ahead at most, in pixels at one pixel to the unit: three backdrops, as much as the first shot of
-/// most films. A group of a drawing counts as a quarter of the space that it is placed in, about what a building
-/// covers.
-constexpr qreal pixelsAhead = 3 * 1680 * 720;
+/// What is drawn ahead at most, in bytes at one pixel to the unit: three backdrops, as much as the first shot of most
+/// films.
+constexpr qreal bytesAhead = 3 * 1680 * 720 * 4;
 
 void polishNow(QQuickItem& item) {
     item.ensurePolished();
@@ -34,7 +33,7 @@ bool seen(const scene::Node& node) {
 struct Wanted {
     RasterRequest request;
     bool seen;
-    qreal cost;
+    int pixels;
 };
 
 /// The requests that the items of a sight's nodes would make, as `DrawingItem` makes them.
@@ -44,9 +43,7 @@ void collectRequests(scene::Node& root, qreal pixelsPerUnit, std::vector<Wanted>
         const auto want = [&](const scene::Sprite& sprite, scene::Box crop) {
             if (sprite.name.empty())
                 return;
-            const bool group = sprite.name.find('#') != std::string::npos;
-            const qreal cost = static_cast<qreal>(pixels.width()) * pixels.height() * (group ? 0.25 : 1);
-            wanted.push_back({{sprite, crop, pixels, pixelsPerUnit}, seen(node), cost});
+            wanted.push_back({{sprite, crop, pixels, pixelsPerUnit}, seen(node), pixels.width() * pixels.height()});
         };
         if (const auto* image = scene::as<scene::Image>(&node))
             want(image->sprite(), image->crop());
@@ -124,21 +121,17 @@ void SceneWindow::drawAhead(const std::vector<scene::Node*>& sights) {
             collectRequests(*sight, pixelsPerUnit, ofSight);
         // Within a sight, what is seen and large decides how long it takes to open.
         std::ranges::stable_sort(ofSight, [](const Wanted& one, const Wanted& other) {
-            return std::tie(one.seen, one.cost) > std::tie(other.seen, other.cost);
+            return std::tie(one.seen, one.pixels) > std::tie(other.seen, other.pixels);
         });
         wanted.insert(wanted.end(), ofSight.begin(), ofSight.end());
     }
 
     std::vector<RasterRequest> chosen;
-    qreal spent = 0;
     for (const Wanted& want : wanted) {
-        if (spent + want.cost > pixelsAhead * pixelsPerUnit * pixelsPerUnit ||
-            std::ranges::find(chosen, want.request) != chosen.end())
-            continue;
-        spent += want.cost;
-        chosen.push_back(want.request);
+        if (std::ranges::find(chosen, want.request) == chosen.end())
+            chosen.push_back(want.request);
     }
-    skin_.drawings().drawAhead(chosen);
+    skin_.drawings().drawAhead(chosen, static_cast<qint64>(bytesAhead * pixelsPerUnit * pixelsPerUnit));
 }
 
 void SceneWindow::resizeEvent(QResizeEvent* event) {
