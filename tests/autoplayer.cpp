@@ -116,6 +116,7 @@ void Autoplayer::hunt(Mode mode, Who hunter, std::initializer_list<std::string_v
 void Autoplayer::tapHastily(std::string_view name) {
     if (std::bernoulli_distribution(restartChance)(random_))
         throw Interrupted{};
+    beforeTap(name);
     if (!play_.player().tap(name))
         throw std::runtime_error(fmt::format("{} takes no tap on {}", name, play_.screen()));
     const scene::VideoPlayer* video = play_.player().video();

@@ -14,6 +14,8 @@ public:
 
     /// The chance that the game is quit and launched again instead of a tap.
     double restartChance = 0;
+    /// Called before every tap, with the button's name.
+    std::function<void(std::string_view)> beforeTap = [](std::string_view) {};
     /// Called after every tap.
     std::function<void()> watch = [] {};
 

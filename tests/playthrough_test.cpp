@@ -33,6 +33,40 @@ TEST_P(Playthrough, ReachesTheEndOfAllTenStoriesFromAFirstLaunch) {
 INSTANTIATE_TEST_SUITE_P(In, Playthrough, testing::ValuesIn(game::languages),
                          [](const auto& test) { return std::string(keyOf(test.param)); });
 
+// What the window draws ahead has to be what the tap brings: each cutscene, and each map that a door opens.
+TEST(Playthrough, NamesEachCutsceneAndMapAheadWhileTheTapThatOpensItWaits) {
+    Play play;
+    Autoplayer player(play, Language::eng);
+    std::vector<scene::Node*> ahead;
+    std::string tapped;
+    const scene::VideoPlayer* playing = nullptr;
+    std::set<std::string> foreseen;
+    player.beforeTap = [&](std::string_view name) {
+        ahead = play.session().ahead();
+        tapped = name;
+    };
+    player.watch = [&] {
+        const scene::VideoPlayer* film = play.player().video();
+        if (film && std::exchange(playing, film) != film) {
+            EXPECT_THAT(ahead, testing::Contains(film)) << film->name() << " after " << tapped;
+            foreseen.insert(film->name());
+        }
+        playing = film;
+        const bool door = tapped == "HandlerLeave" || (tapped.starts_with("Map") && tapped.size() == 4);
+        if (door && play.screen().starts_with("Map")) {
+            EXPECT_TRUE(std::ranges::any_of(ahead,
+                                            [&](scene::Node* sight) {
+                                                const auto* screen = scene::as<scene::Screen>(sight);
+                                                return screen && screen->name() == play.screen();
+                                            }))
+                << play.screen() << " after " << tapped;
+            foreseen.insert(play.screen());
+        }
+    };
+    player.playToTheEnd();
+    EXPECT_GT(foreseen.size(), 20U);
+}
+
 TEST(InterruptedPlaythrough, ReachesTheEndThoughTheGameIsQuitAtRandomMoments) {
     Play play;
     Autoplayer player(play, Language::eng);

@@ -278,10 +278,7 @@ private:
         showAfter(0.25, "_level2");
         game_.memorial.loot = 1500; // Won, but the player could not collect.
         open(&Game::Action15, "_owed");
-        // The coins were a picture's prop: the table is left as a player who took them would find it.
-        game_.memorial.result = false;
-        game_.memorial.loot = 0;
-        game_.memorial.StartUp();
+        clearCardTable(game_); // The coins were a picture's prop.
     }
 
     /// Turns up the even cards, two to a turn, then each odd card and its partner: every pair is an even card and an
@@ -309,6 +306,12 @@ private:
 
 void tour(stage::Session& session, game::Language language, const std::function<void(const std::string&)>& stop) {
     Tour(session, stop).run(language);
+}
+
+void clearCardTable(game::Game& game) {
+    game.memorial.result = false;
+    game.memorial.loot = 0;
+    game.memorial.StartUp();
 }
 
 } // namespace tools

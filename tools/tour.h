@@ -9,4 +9,8 @@ namespace tools {
 /// The session is to be a first launch; the tour sets its state as each sight needs.
 void tour(stage::Session& session, game::Language language, const std::function<void(const std::string&)>& stop);
 
+/// Puts the card table as a player who has never played finds it, whatever the rounds before left on it: nothing won
+/// or owed, the first level, every card face down.
+void clearCardTable(game::Game& game);
+
 } // namespace tools

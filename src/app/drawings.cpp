@@ -5,6 +5,7 @@
 #include <QPromise>
 #include <QSvgRenderer>
 
+#include <atomic>
 #include <future>
 #include <span>
 
@@ -60,7 +61,7 @@ std::vector<Band> bandsOf(QImage& image, const QTransform& toPixels, int count) 
     return bands;
 }
 
-Raster stretched(QSvgRenderer& svg, const Source& source, scene::Box crop, QSize pixels) {
+Raster stretched(QSvgRenderer& svg, const Source& source, scene::Box crop, QSize pixels, bool hurried) {
     const QRectF frame = crop.width > 0
                              ? QRectF(crop.x - crop.width / 2, crop.y - crop.height / 2, crop.width, crop.height)
                              : svg.viewBoxF();
@@ -71,7 +72,7 @@ Raster stretched(QSvgRenderer& svg, const Source& source, scene::Box crop, QSize
 
     // A screen waits for its backdrop, so several threads share a large whole drawing, each with its own renderer.
     QImage image = blank(area.size());
-    const bool shared = source.group.isEmpty() && area.width() * area.height() > mostPixelsForOneThread;
+    const bool shared = hurried && source.group.isEmpty() && area.width() * area.height() > mostPixelsForOneThread;
     std::vector<Band> bands =
         bandsOf(image, toPixels * QTransform::fromTranslate(-area.x(), -area.y()), shared ? threadCount() : 1);
     {
@@ -87,10 +88,10 @@ Raster stretched(QSvgRenderer& svg, const Source& source, scene::Box crop, QSize
     return {std::move(image), QTransform::fromScale(1.0 / pixels.width(), 1.0 / pixels.height()).mapRect(QRectF(area))};
 }
 
-Raster sliced(QSvgRenderer& svg, const Source& source, QSize pixels, qreal pixelsPerUnit) {
+Raster sliced(QSvgRenderer& svg, const Source& source, QSize pixels, qreal pixelsPerUnit, bool hurried) {
     const QSizeF natural = svg.viewBoxF().size() * pixelsPerUnit / 3;
     const QSize third = natural.toSize().boundedTo(pixels / 2 - QSize(1, 1)).expandedTo({1, 1});
-    const QImage slices = stretched(svg, source, {}, third * 3).image;
+    const QImage slices = stretched(svg, source, {}, third * 3, hurried).image;
     const std::array columns{0, third.width(), pixels.width() - third.width(), pixels.width()};
     const std::array rows{0, third.height(), pixels.height() - third.height(), pixels.height()};
 
@@ -107,6 +108,11 @@ Raster sliced(QSvgRenderer& svg, const Source& source, QSize pixels, qreal pixel
     }
     painter.end();
     return {std::move(image), {0, 0, 1, 1}};
+}
+
+/// The largest goes first: it decides how long the screen takes.
+int priorityOf(const RasterRequest& wanted) {
+    return wanted.pixels.width() * wanted.pixels.height();
 }
 
 void wash(QImage& image, scene::Color tint) {
@@ -142,13 +148,13 @@ QRectF drawnShare(const std::string& name) {
             bounds.width() / frame.width(), bounds.height() / frame.height()};
 }
 
-Raster rasterise(const RasterRequest& request) {
+Raster rasterise(const RasterRequest& request, bool hurried) {
     const Source source(request.sprite.name);
     QSvgRenderer svg(source.file);
     if (!svg.isValid())
         return {blank({}), {}};
-    Raster raster = request.sprite.sliced ? sliced(svg, source, request.pixels, request.pixelsPerUnit)
-                                          : stretched(svg, source, request.crop, request.pixels);
+    Raster raster = request.sprite.sliced ? sliced(svg, source, request.pixels, request.pixelsPerUnit, hurried)
+                                          : stretched(svg, source, request.crop, request.pixels, hurried);
     if (request.sprite.tint.alpha > 0)
         wash(raster.image, request.sprite.tint);
     return raster;
@@ -176,31 +182,88 @@ std::shared_ptr<QSGTexture> SharedRaster::texture(QQuickWindow& window) {
 
 Drawings::Drawings() {
     workers_.setMaxThreadCount(threadCount());
+    aheadWorker_.setMaxThreadCount(1);
 }
 
-std::shared_ptr<SharedRaster> Drawings::request(const RasterRequest& wanted) {
+std::shared_ptr<SharedRaster> Drawings::find(const RasterRequest& wanted) {
     std::erase_if(inUse_, [](const auto& raster) { return raster.expired(); });
     for (const auto& known : inUse_) {
         if (auto raster = known.lock(); raster && raster->request_ == wanted)
             return raster;
     }
+    return nullptr;
+}
 
+std::shared_ptr<SharedRaster> Drawings::make(const RasterRequest& wanted, bool ahead) {
     auto raster = std::make_shared<SharedRaster>(wanted);
     const auto promise = std::make_shared<QPromise<void>>();
     promise->start();
     raster->ready_ = promise->future();
+    raster->ahead_ = ahead;
     inUse_.push_back(raster);
 
-    const auto draw = [promise, wantedBy = std::weak_ptr(raster)] {
+    // Asked for on view while it is being drawn ahead, it is drawn again in a hurry: whichever is done first counts.
+    raster->draw_ = [promise, done = std::make_shared<std::atomic_flag>(), wantedBy = std::weak_ptr(raster),
+                     room = roomAhead_](bool hurried) {
+        if (done->test() || (!hurried && *room <= 0))
+            return;
         if (const auto target = wantedBy.lock()) {
-            target->raster_ = rasterise(target->request_);
+            Raster drawn = rasterise(target->request_, hurried);
+            if (done->test_and_set())
+                return;
+            if (!hurried)
+                *room -= drawn.image.sizeInBytes();
+            target->raster_ = std::move(drawn);
             target->drawn_.release();
+        } else if (done->test_and_set()) {
+            return;
         }
         promise->finish();
     };
-    // The largest goes first: it decides how long the screen takes.
-    workers_.start(draw, wanted.pixels.width() * wanted.pixels.height());
     return raster;
+}
+
+std::shared_ptr<SharedRaster> Drawings::request(const RasterRequest& wanted) {
+    if (auto known = find(wanted)) {
+        if (std::exchange(known->ahead_, false)) {
+            aheadTaken_ = true;
+            ++takenAhead_;
+            std::erase(heldAhead_, known);
+            if (!known->ready_.isFinished())
+                workers_.start([draw = known->draw_] { draw(true); }, priorityOf(wanted));
+        }
+        return known;
+    }
+    auto raster = make(wanted, false);
+    workers_.start([draw = raster->draw_] { draw(true); }, priorityOf(wanted));
+    return raster;
+}
+
+void Drawings::drawAhead(std::span<const RasterRequest> wanted, qint64 bytes) {
+    *roomAhead_ = bytes;
+    for (const auto& kept : heldAhead_) {
+        if (kept->ready_.isFinished())
+            *roomAhead_ -= kept->raster_.image.sizeInBytes();
+    }
+    std::vector<std::shared_ptr<SharedRaster>> held;
+    int turn = 0;
+    for (const RasterRequest& request : wanted) {
+        auto known = find(request);
+        if (known && !known->ahead_)
+            continue;
+        if (!known) {
+            known = make(request, true);
+            aheadWorker_.start([draw = known->draw_] { draw(false); }, -++turn);
+        }
+        if (std::ranges::find(held, known) == held.end())
+            held.push_back(std::move(known));
+    }
+    heldAhead_ = std::move(held);
+}
+
+void Drawings::dropAhead() {
+    heldAhead_.clear();
+    aheadTaken_ = false;
 }
 
 void Drawings::beginFrame() {

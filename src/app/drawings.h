@@ -12,7 +12,9 @@
 #include <QSemaphore>
 #include <QThreadPool>
 
+#include <atomic>
 #include <memory>
+#include <span>
 
 namespace app {
 
@@ -38,7 +40,8 @@ QColor toQt(scene::Color color);
 bool drawingExists(const std::string& name);
 /// The part of a sprite's frame that its drawing, or the group of it, covers, as shares of the frame with y down.
 QRectF drawnShare(const std::string& name);
-Raster rasterise(const RasterRequest& request);
+/// In a hurry, a large whole drawing is shared out among several threads.
+Raster rasterise(const RasterRequest& request, bool hurried = true);
 
 /// One request's pixels, shared by all the items that show them.
 class SharedRaster {
@@ -60,6 +63,10 @@ private:
 
     RasterRequest request_;
     QFuture<void> ready_;
+    /// Draws it once, however often it is queued. Unhurried, it draws only while the look ahead has room left.
+    std::function<void(bool hurried)> draw_;
+    /// Asked only for what may come next, and not yet for anything on view.
+    bool ahead_ = false;
     /// Opens when `ready_` finishes; unlike the future, it can be waited on for a limited time.
     QSemaphore drawn_;
     Raster raster_;
@@ -73,7 +80,21 @@ public:
 
     /// Equal requests share one raster for as long as anybody holds it.
     std::shared_ptr<SharedRaster> request(const RasterRequest& wanted);
-    void waitForAll() { workers_.waitForDone(); }
+    /// Has what may come on view next drawn by a thread of its own, in this order until the pictures fill `bytes`,
+    /// and holds it until it is asked for or let go. What an earlier look ahead holds and these do not want is let
+    /// go. A raster already on view is left out: only its texture is kept, and holding it would not spare the next
+    /// screen the drawing.
+    void drawAhead(std::span<const RasterRequest> wanted, qint64 bytes);
+    /// Once a frame has shown whatever took drawings from the look ahead, the rest will not be used now.
+    bool aheadTaken() const { return aheadTaken_; }
+    void dropAhead();
+    std::size_t heldAhead() const { return heldAhead_.size(); }
+    /// How many drawings of all the looks ahead the view has asked for since the start.
+    int takenAhead() const { return takenAhead_; }
+    void waitForAll() {
+        aheadWorker_.waitForDone();
+        workers_.waitForDone();
+    }
 
     /// A frame waits only so long for its drawings. Those that come later are filled in under the opening curtain.
     void beginFrame();
@@ -90,13 +111,23 @@ signals:
     void resolutionChanged();
 
 private:
+    std::shared_ptr<SharedRaster> find(const RasterRequest& wanted);
+    std::shared_ptr<SharedRaster> make(const RasterRequest& wanted, bool ahead);
+
     qreal pixelsPerUnit_ = 1;
     QDeadlineTimer patience_;
     bool skipNext_ = false;
     bool skipping_ = false;
     std::vector<std::weak_ptr<SharedRaster>> inUse_;
+    std::vector<std::shared_ptr<SharedRaster>> heldAhead_;
+    bool aheadTaken_ = false;
+    int takenAhead_ = 0;
+    /// What the pictures of the look ahead may still fill, in bytes.
+    std::shared_ptr<std::atomic<qint64>> roomAhead_ = std::make_shared<std::atomic<qint64>>(0);
 
     QThreadPool workers_;
+    /// One thread of its own for what is drawn ahead, so that a screen that opens unforeseen never waits for it.
+    QThreadPool aheadWorker_;
 };
 
 } // namespace app

@@ -13,6 +13,13 @@ constexpr std::chrono::milliseconds stillFrameTime{33};
 GameLoop::GameLoop(stage::Session& session, SceneWindow& window) : session_(session), window_(window) {
     heartbeat_.setInterval(stillFrameTime);
     connect(&heartbeat_, &QTimer::timeout, this, &GameLoop::frame);
+    // A frame is drawn only after a change. Once nothing moves, what the player may see next can be drawn.
+    lookAhead_.setSingleShot(true);
+    lookAhead_.setInterval(0);
+    connect(&lookAhead_, &QTimer::timeout, this, [this] {
+        if (!session_.scene().moving())
+            window_.drawAhead(session_.ahead());
+    });
     connect(&window, &QWindow::visibilityChanged, this, &GameLoop::followDevice);
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, &GameLoop::followDevice);
     connect(qGuiApp, &QGuiApplication::aboutToQuit, this, [this] { session_.quit(); });
@@ -29,8 +36,11 @@ GameLoop::GameLoop(stage::Session& session, SceneWindow& window) : session_(sess
 
 bool GameLoop::eventFilter(QObject* /*watched*/, QEvent* event) {
     // The game's frame runs just before the window's, so that a tap is on screen in the very next picture.
-    if (event->type() == QEvent::UpdateRequest)
+    if (event->type() == QEvent::UpdateRequest) {
         frame();
+        if (!session_.scene().moving())
+            lookAhead_.start();
+    }
     return false;
 }
 

@@ -23,6 +23,8 @@ private:
     stage::Session& session_;
     SceneWindow& window_;
     QTimer heartbeat_;
+    /// Looks ahead just after a frame, when nothing moves, so that no frame waits for it.
+    QTimer lookAhead_;
     QElapsedTimer clock_;
     bool paused_ = false;
 };

@@ -1,6 +1,7 @@
 #include "app/scene_window.h"
 
 #include "app/desktop.h"
+#include "scene/video_player.h"
 #include "stage/theme.h"
 
 #include <QIcon>
@@ -10,10 +11,47 @@
 namespace app {
 namespace {
 
+/// What is drawn ahead at most, in bytes at one pixel to the unit: three backdrops, as much as the first shot of most
+/// films.
+constexpr qreal bytesAhead = 3 * 1680 * 720 * 4;
+
 void polishNow(QQuickItem& item) {
     item.ensurePolished();
     for (QQuickItem* child : item.childItems())
         polishNow(*child);
+}
+
+/// Whether a node of a sight would be seen, and not only given an item.
+bool seen(const scene::Node& node) {
+    for (const scene::Node* at = &node; at; at = at->parent()) {
+        if (at->get(scene::Property::opacity) == 0)
+            return false;
+    }
+    return true;
+}
+
+struct Wanted {
+    RasterRequest request;
+    bool seen;
+    int pixels;
+};
+
+/// The requests that the items of a sight's nodes would make, as `DrawingItem` makes them.
+void collectRequests(scene::Node& root, qreal pixelsPerUnit, std::vector<Wanted>& wanted) {
+    scene::forEachVisible(root, [&](scene::Node& node) {
+        const QSize pixels = (QSizeF(node.size().x, node.size().y) * pixelsPerUnit).toSize().expandedTo({1, 1});
+        const auto want = [&](const scene::Sprite& sprite, scene::Box crop) {
+            if (sprite.name.empty())
+                return;
+            wanted.push_back({{sprite, crop, pixels, pixelsPerUnit}, seen(node), pixels.width() * pixels.height()});
+        };
+        if (const auto* image = scene::as<scene::Image>(&node))
+            want(image->sprite(), image->crop());
+        if (const auto* button = scene::as<scene::Button>(&node)) {
+            const scene::Skin& skin = button->skin();
+            want({.name = std::string(button->enabled() ? skin.normal : skin.off), .sliced = true}, {});
+        }
+    });
 }
 
 } // namespace
@@ -40,6 +78,12 @@ SceneWindow::SceneWindow(scene::Scene& scene) : scene_(scene), touchLayer_(scene
     touchLayer_.setZ(1);
     connect(this, &QQuickWindow::beforeSynchronizing, &skin_.drawings(), &Drawings::beginFrame, Qt::DirectConnection);
     connect(this, &QWindow::screenChanged, this, &SceneWindow::fitCanvas);
+    connect(this, &QQuickWindow::frameSwapped, this, [this] {
+        if (std::exchange(screenChanged_, false) || skin_.drawings().aheadTaken()) {
+            skin_.drawings().dropAhead();
+            sightsAhead_.clear();
+        }
+    });
     fitCanvas();
     showChanges();
     polishNow(canvas_); // The first screen is then drawn while the graphics start up.
@@ -53,6 +97,7 @@ void SceneWindow::showChanges() {
     scene::Screen* onView = scene_.onView();
     if (screen_ && screen_->node() != onView) {
         screen_.reset();
+        screenChanged_ = true;
         skin_.drawings().skipFrame();
         QTimer::singleShot(std::chrono::milliseconds(50), this, trimHeap);
     }
@@ -60,6 +105,33 @@ void SceneWindow::showChanges() {
         screen_ = std::make_unique<NodeView>(*onView, skin_, canvas_);
     if (screen_)
         screen_->showChanges();
+}
+
+void SceneWindow::drawAhead(const std::vector<scene::Node*>& sights) {
+    if (sights == sightsAhead_ || screenChanged_)
+        return;
+    sightsAhead_ = sights;
+    const qreal pixelsPerUnit = skin_.drawings().pixelsPerUnit();
+    std::vector<Wanted> wanted;
+    for (scene::Node* sight : sights) {
+        std::vector<Wanted> ofSight;
+        if (const auto* film = scene::as<scene::VideoPlayer>(sight))
+            collectRequests(*film->firstFrame(), pixelsPerUnit, ofSight);
+        else
+            collectRequests(*sight, pixelsPerUnit, ofSight);
+        // Within a sight, what is seen and large decides how long it takes to open.
+        std::ranges::stable_sort(ofSight, [](const Wanted& one, const Wanted& other) {
+            return std::tie(one.seen, one.pixels) > std::tie(other.seen, other.pixels);
+        });
+        wanted.insert(wanted.end(), ofSight.begin(), ofSight.end());
+    }
+
+    std::vector<RasterRequest> chosen;
+    for (const Wanted& want : wanted) {
+        if (std::ranges::find(chosen, want.request) == chosen.end())
+            chosen.push_back(want.request);
+    }
+    skin_.drawings().drawAhead(chosen, static_cast<qint64>(bytesAhead * pixelsPerUnit * pixelsPerUnit));
 }
 
 void SceneWindow::resizeEvent(QResizeEvent* event) {

@@ -18,6 +18,10 @@ public:
 
     /// Passes on whatever has changed in the scene. If nothing has, no frame is drawn.
     void showChanges();
+    /// Has the workers draw what may come on view next (screens, or films from their first frame) while nothing on
+    /// view waits for them. The largest drawings go first, up to a bound on memory; all are let go once another screen
+    /// is on view, whether it took them or not. Asked again for the same sights, it does nothing.
+    void drawAhead(const std::vector<scene::Node*>& sights);
     Skin& skin() { return skin_; }
 
 protected:
@@ -31,6 +35,9 @@ private:
     QQuickItem canvas_;
     TouchLayer touchLayer_;
     std::unique_ptr<NodeView> screen_;
+    std::vector<scene::Node*> sightsAhead_;
+    /// The screen has changed: its items have taken what they wanted by the time that the frame is shown.
+    bool screenChanged_ = false;
 };
 
 } // namespace app

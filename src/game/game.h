@@ -13,6 +13,13 @@
 
 namespace game {
 
+/// What may come on view after the screen that is on view now, so that it can be drawn while this one is seen.
+struct Ahead {
+    /// The cutscene that the next tap may start.
+    scene::VideoPlayer* film = nullptr;
+    std::vector<ScreenId> screens;
+};
+
 /// The `Save` that it derives from is the live state, which the rules read. `sv` is what goes to the file.
 class Game : public Save {
 public:
@@ -139,6 +146,8 @@ public:
     const Scene* answering(ScreenId screen) const;
     /// False for a chapter, an event or a cutscene that would do nothing if this called it now.
     bool answers(Operation call) const;
+    /// The chapter or event that the call tells a step of; none for any other call.
+    static std::optional<ScreenId> dialogOpenedBy(Operation call);
     /// Opens the screen that comes next, or the hub if that has nothing to show now. A story edited into a state
     /// that play never reaches must not leave the player on a scene that can only start over.
     void goOn(Operation then);
@@ -162,6 +171,10 @@ public:
     void SkipVideo();
     /// Whether this moment of the story has a cutscene.
     bool hasVideo() const;
+
+    // ahead.cpp
+    /// What the next tap on the screen on view may open. A guess that misses costs only a drawing.
+    Ahead ahead() const;
 
     // equipment.cpp: the equipment panels, the camp menu and the two shops.
     void Equip();
@@ -282,6 +295,16 @@ private:
 
     // story/maps.cpp
     void openMap(std::size_t number);
+
+    // story/videos.cpp and ahead.cpp
+    /// The cutscene that the story would play with that character played, those quests and that outcome.
+    scene::VideoPlayer* filmAt(Who who, const ByWho<int>& quests, Outcome outcome) const;
+    std::optional<ScreenId> screenOnView() const;
+    const panel::Script_fight& fightOn(ScreenId screen) const;
+    /// The cutscene that a call of that chapter or event would start now, at once or as it ends.
+    scene::VideoPlayer* filmOfStep(ScreenId dialog) const;
+    /// What the doors of that map lead to.
+    void lookPastMap(std::size_t number, Ahead& ahead) const;
 
     // equipment.cpp
     struct Shop;

@@ -23,6 +23,14 @@ void VideoPlayer::stop() {
     hide();
 }
 
+std::unique_ptr<Node> VideoPlayer::firstFrame() const {
+    auto frame = std::make_unique<Node>(Box{0, 0, size().x, size().y});
+    Animator animator;
+    animator.define(name_, 0) = reel_(*frame);
+    animator.play(name_);
+    return frame;
+}
+
 void VideoPlayer::onStartAndEnd(Clip::Handler started, Clip::Handler ended) {
     started_ = std::move(started);
     ended_ = std::move(ended);

@@ -20,6 +20,9 @@ public:
     /// Always from the first frame.
     void play();
     void stop();
+    /// The film's nodes as they stand at its first frame, under a node of their own: a look at what it will show,
+    /// which plays nothing and leaves the player as it is.
+    std::unique_ptr<Node> firstFrame() const;
     /// For the screen around the film: called when it starts, and when it reaches its last frame.
     void onStartAndEnd(Clip::Handler started, Clip::Handler ended);
 

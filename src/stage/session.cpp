@@ -25,6 +25,19 @@ void Session::loadScene(game::BuildScene index) {
     game_.FrameUpdate(0); // The first picture already shows the purse.
 }
 
+std::vector<scene::Node*> Session::ahead() {
+    const game::Ahead ahead = game_.ahead();
+    std::vector<scene::Node*> sights;
+    if (ahead.film)
+        sights.push_back(ahead.film);
+    for (const game::ScreenId screen : ahead.screens) {
+        const auto found = std::ranges::find(scene_.screens(), screen.place(), &scene::Screen::place);
+        if (found != scene_.screens().end())
+            sights.push_back(&*found);
+    }
+    return sights;
+}
+
 void Session::frame(float seconds) {
     houseAds_.frame();
     game_.FrameUpdate(seconds);

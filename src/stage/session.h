@@ -15,6 +15,10 @@ public:
     scene::Scene& scene() { return scene_; }
     Game& game() { return game_; }
 
+    /// What may come on view next, as the game foresees it: the cutscene that the next tap may start (as its player)
+    /// and the screens behind the doors of the one on view.
+    std::vector<scene::Node*> ahead();
+
     // The device's notices.
     void frame(float seconds);
     void pause(bool paused) { game_.SaveOnPause(paused); }

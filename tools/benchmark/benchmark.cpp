@@ -51,13 +51,16 @@ void compareWindows(bool brief) {
     }
     const Findings played = run("game_window", {brief ? "brief" : "play"});
 
+    // A figure over its mark is a fault. A brief run promises nothing on figures, so it marks none.
+    const auto verdict = [brief](double figure, double mark) { return !brief && figure > mark ? "  MISSED" : ""; };
     const auto ratio = [&](std::string_view what, double measured, const std::string& name, double target) {
         const double yardstick = median(bare, name);
-        fmt::print("{:<44}{:8.2f} x  (at most {}; {:.0f} against {:.0f})\n", what, measured / yardstick, target,
-                   measured, yardstick);
+        fmt::print("{:<44}{:8.2f} x  (at most {}; {:.0f} against {:.0f}){}\n", what, measured / yardstick, target,
+                   measured, yardstick, verdict(measured / yardstick, target));
     };
     const auto figure = [&](std::string_view what, const std::string& name, double target) {
-        fmt::print("{:<44}{:8.2f}    (at most {})\n", what, findingOf(played, name), target);
+        const double value = findingOf(played, name);
+        fmt::print("{:<44}{:8.2f}    (at most {}){}\n", what, value, target, verdict(value, target));
     };
     ratio("launch to first picture, ms", median(game, "launch_ms"), "launch_ms", 1.25);
     ratio("peak memory on the hub, MB", median(game, "peak_mb"), "peak_mb", 1.2);

@@ -100,26 +100,30 @@ public:
     }
 
     void everythingTwice() {
-        std::vector<double> openings;
         std::string screen;
         for (const char* round : {"peak_mb_round1", "peak_mb_round2"}) {
             static_cast<game::Save&>(game_) = {};
             game_.next = 0;
-            game_.memorial.result = false;
+            tools::clearCardTable(game_);
             game_.Lang();
             tools::tour(session_, game::Language::rus, [&](const std::string&) {
                 // Only a change of screen counts, not the many cheaper stops within one.
                 const double time = nextSight();
                 if (std::exchange(screen, player_.screen()) != player_.screen())
-                    openings.push_back(time);
+                    opened(player_.screen(), time);
             });
+            // The films follow one another on their own screen, where nothing else is foreseen.
+            session_.scene().camera().position = game::grid::videoPlace;
+            nextSight();
             for (const auto& [name, video] : game_.ui.videos) {
+                cue(*video);
                 const double began = probe::nowInMilliseconds();
                 startFilm(*video);
                 const double staging = probe::nowInMilliseconds() - began;
-                openings.push_back(staging + nextSight());
+                opened(name, staging + nextSight());
+                // Briefly, a film goes by in a few long steps.
                 while (session_.scene().moving()) {
-                    session_.frame(0.4F);
+                    session_.frame(brief_ ? 2.0F : 0.4F);
                     nextFrame();
                 }
                 video->stop();
@@ -127,8 +131,10 @@ public:
             }
             report(round, probe::peakMegabytes());
         }
-        reportShare("opening_ms_median", openings, 0.5);
-        reportShare("opening_ms_worst", openings, 1);
+        reportShare("opening_ms_median", openings_, 0.5);
+        reportShare("opening_ms_worst", openings_, 1);
+        std::cerr << fmt::format("the slowest opening: {} in {:.0f} ms\n", slowest_,
+                                 percentile(openings_, 1, "openings"));
     }
 
     void tapToPicture() {
@@ -157,9 +163,7 @@ public:
             }
             tap("Fight3Click");
         });
-        // A fresh table, whatever the rounds before left on it.
-        game_.memorial.result = false;
-        game_.memorial.loot = 0;
+        tools::clearCardTable(game_);
         game_.Action15();
         player_.settle();
         tap("HideInfo");
@@ -178,7 +182,9 @@ public:
             scene::VideoPlayer& video = *game_.ui.videos.at(name);
             startFilm(video);
             nextFrame();
-            while (session_.scene().moving())
+            // Briefly, the first seconds of one film show that its frames are counted.
+            const double until = probe::nowInMilliseconds() + (brief_ ? 3000 : 1e9);
+            while (session_.scene().moving() && probe::nowInMilliseconds() < until)
                 frames.push_back(nextFrame());
             video.stop();
         }
@@ -206,6 +212,22 @@ private:
         return std::accumulate(stopwatch_.frames.begin(), stopwatch_.frames.end(), 0.0);
     }
 
+    void opened(const std::string& sight, double time) {
+        if (openings_.empty() || time > *std::ranges::max_element(openings_))
+            slowest_ = sight;
+        openings_.push_back(time);
+    }
+
+    /// A film opens in play after its cue, a line or a fight's result, has been on view: the game names it there as
+    /// what may come next (the playthrough test holds it to that), and the window draws its first shot ahead. The
+    /// cue is on view here for as long as a quick player gives it.
+    void cue(scene::VideoPlayer& video) {
+        // Once the screen is still, its own look ahead (of nothing, between films) has been made.
+        probe::runFor(50ms);
+        window_.drawAhead({&video});
+        probe::runFor(brief_ ? 100ms : 800ms);
+    }
+
     void startFilm(scene::VideoPlayer& video) {
         session_.scene().camera().position = game::grid::videoPlace;
         video.play();
@@ -228,12 +250,12 @@ private:
         return frames;
     }
 
-    void measureMotion(std::string_view name, int taps, const std::function<void(int)>& tap) {
+    void measureMotion(std::string_view name, int taps, const std::function<void(int)>& tapNumber) {
         nextFrame();
         stopwatch_.frames.clear();
         for (int number = 0; number < taps; ++number) {
             probe::runFor(450ms);
-            tap(number);
+            tapNumber(number);
         }
         reportShare(name, stopwatch_.frames, 0.99);
     }
@@ -244,6 +266,8 @@ private:
     app::SceneWindow& window_;
     Stopwatch stopwatch_;
     bool brief_;
+    std::vector<double> openings_;
+    std::string slowest_;
 };
 
 } // namespace

@@ -67,7 +67,7 @@ std::size_t Game::stepIn(const Scene& scene) const {
     return static_cast<std::size_t>(next - scene.from);
 }
 
-bool Game::answers(Operation call) const {
+std::optional<ScreenId> Game::dialogOpenedBy(Operation call) {
     constexpr std::array<Operation, story::chapters.size()> chapterCalls{
         &Game::Story0,  &Game::Story1,  &Game::Story2,  &Game::Story3,  &Game::Story4,
         &Game::Story5,  &Game::Story6,  &Game::Story7,  &Game::Story8,  &Game::Story9,
@@ -78,12 +78,18 @@ bool Game::answers(Operation call) const {
     const auto numberIn = [call](const auto& calls) {
         return static_cast<std::size_t>(std::ranges::find(calls, call) - calls.begin());
     };
+    if (const std::size_t chapter = numberIn(chapterCalls); chapter < chapterCalls.size())
+        return grid::story(chapter);
+    if (const std::size_t event = numberIn(eventCalls); event < eventCalls.size())
+        return grid::event(event);
+    return std::nullopt;
+}
+
+bool Game::answers(Operation call) const {
     if (call == &Game::StartVideo)
         return hasVideo();
-    if (const std::size_t chapter = numberIn(chapterCalls); chapter < chapterCalls.size())
-        return answering(grid::story(chapter)) != nullptr;
-    if (const std::size_t event = numberIn(eventCalls); event < eventCalls.size())
-        return answering(grid::event(event)) != nullptr;
+    if (const auto dialog = dialogOpenedBy(call))
+        return answering(*dialog) != nullptr;
     return true;
 }
 

@@ -47,16 +47,40 @@ constexpr Route routes[] = {
     {lisset, {quest(lisset) == 2}, "lisset_head", &Game::Event12},
 };
 
-const Route* currentRoute(const Game& game) {
+/// The route of a moment that may not have come yet: routes ask only who is played, the quests and the outcome.
+const Route* routeAt(const Game& game, Who who, const ByWho<int>& quests, Outcome outcome) {
+    const auto holds = [&](const Condition& condition) {
+        int value = 0;
+        switch (condition.gauge.kind) {
+        case Gauge::Kind::quest:
+            value = quests[condition.gauge.who];
+            break;
+        case Gauge::Kind::outcome:
+            value = static_cast<int>(outcome);
+            break;
+        default:
+            return game.holds({condition});
+        }
+        return (condition.least <= value && value <= condition.most) == condition.within;
+    };
     const Route* found = std::ranges::find_if(
-        routes, [&](const Route& route) { return route.who == game.played() && game.holds(route.when); });
+        routes, [&](const Route& route) { return route.who == who && std::ranges::all_of(route.when, holds); });
     return found == std::end(routes) ? nullptr : found;
+}
+
+const Route* currentRoute(const Game& game) {
+    return routeAt(game, game.played(), game.quest, game.action_game);
 }
 
 } // namespace
 
 bool Game::hasVideo() const {
     return currentRoute(*this) != nullptr;
+}
+
+scene::VideoPlayer* Game::filmAt(Who who, const ByWho<int>& quests, Outcome outcome) const {
+    const Route* route = routeAt(*this, who, quests, outcome);
+    return route ? ui.videos.at(route->video) : nullptr;
 }
 
 void Game::StartVideo() {

@@ -1,0 +1,109 @@
+// What the player may see next, named while the present screen is on view so that the window can draw it beforehand.
+#include "game/game.h"
+
+namespace game {
+namespace {
+
+using Kind = ScreenId::Kind;
+
+constexpr std::array<Operation, 7> mapCalls{&Game::Map0, &Game::Map1, &Game::Map2, &Game::Map3,
+                                            &Game::Map4, &Game::Map5, &Game::Map6};
+
+constexpr float rows = ByScreen<int>{}.size();
+
+std::optional<ScreenId> mapOpenedBy(Operation call) {
+    const auto* found = std::ranges::find(mapCalls, call);
+    if (found == mapCalls.end())
+        return std::nullopt;
+    return grid::map(static_cast<std::size_t>(found - mapCalls.begin()));
+}
+
+} // namespace
+
+const panel::Script_fight& Game::fightOn(ScreenId screen) const {
+    if (const auto target = fights.target.find(screen.number); target != fights.target.end())
+        return target->second;
+    return fights.counter.at(screen.number);
+}
+
+std::optional<ScreenId> Game::screenOnView() const {
+    const scene::Vec2 at = ui.mainCamera->position;
+    const float row = std::round(-at.y / 1000);
+    if (row < 0 || row >= rows)
+        return std::nullopt;
+    for (const Kind kind : {Kind::Fight, Kind::Action, Kind::Story, Kind::Map, Kind::Event}) {
+        if (const ScreenId screen{kind, static_cast<std::size_t>(row)}; screen.place() == at)
+            return screen;
+    }
+    return std::nullopt;
+}
+
+scene::VideoPlayer* Game::filmOfStep(ScreenId dialog) const {
+    const Scene* scene = answering(dialog);
+    if (!scene)
+        return nullptr;
+    if (const std::size_t step = stepIn(*scene); step < scene->lines.size())
+        return scene->lines[step].startsVideo ? filmAt(played(), quest, action_game) : nullptr;
+    if (scene->then != &Game::StartVideo)
+        return nullptr;
+    // The film is chosen after the scene's end has made its changes.
+    Who who = played();
+    ByWho<int> quests = quest;
+    Outcome outcome = action_game;
+    for (const Effect& effect : scene->sets) {
+        if (effect.kind == Effect::Kind::quest)
+            quests[effect.who] = effect.value;
+        else if (effect.kind == Effect::Kind::player)
+            who = effect.who;
+        else if (effect.kind == Effect::Kind::forgetOutcome)
+            outcome = Outcome::none;
+    }
+    return filmAt(who, quests, outcome);
+}
+
+void Game::lookPastMap(std::size_t number, Ahead& ahead) const {
+    for (const PlaceRefs& place : ui.place_map.at(number)) {
+        if (!place.node->visible())
+            continue;
+        if (const auto map = mapOpenedBy(place.opens))
+            ahead.screens.push_back(*map);
+        else if (const auto dialog = dialogOpenedBy(place.opens); dialog && !ahead.film)
+            ahead.film = filmOfStep(*dialog); // A place whose chapter goes straight to its cutscene.
+    }
+    // The end of the city's titan-slaying is selra's to see.
+    const scene::Button* mode = ui.mode_map[Mode::city].button;
+    if (number == 4 && !ahead.film && mode && mode->visible() && mode->enabled())
+        ahead.film = filmAt(Who::selra, quest, action_game);
+}
+
+Ahead Game::ahead() const {
+    Ahead ahead;
+    const std::optional<ScreenId> screen = screenOnView();
+    if (!screen)
+        return ahead;
+    switch (screen->kind) {
+    case Kind::Story:
+    case Kind::Event:
+        ahead.film = filmOfStep(*screen);
+        if (const Scene* scene = answering(*screen); !ahead.film && scene && stepIn(*scene) >= scene->lines.size()) {
+            if (const auto map = mapOpenedBy(scene->then))
+                ahead.screens.push_back(*map);
+        }
+        break;
+    case Kind::Fight:
+        // Once the fight is over, its verdict decides the film that its result may start.
+        if (const panel::Script_fight& fight = fightOn(*screen); fight.object_close && fight.object_close->visible())
+            ahead.film = filmAt(played(), quest, fight.won() ? Outcome::win : Outcome::lose);
+        break;
+    case Kind::Map:
+        lookPastMap(screen->number, ahead);
+        break;
+    case Kind::Action:
+        if (screen->number == grid::hub.number) // Where the way out leads.
+            ahead.screens.push_back(grid::map(played() == Who::dravo ? 3 : 0));
+        break;
+    }
+    return ahead;
+}
+
+} // namespace game
