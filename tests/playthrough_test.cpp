@@ -33,17 +33,20 @@ TEST_P(Playthrough, ReachesTheEndOfAllTenStoriesFromAFirstLaunch) {
 INSTANTIATE_TEST_SUITE_P(In, Playthrough, testing::ValuesIn(game::languages),
                          [](const auto& test) { return std::string(keyOf(test.param)); });
 
-// What the window draws ahead has to be what the tap brings: each cutscene, and each map that a door opens.
-TEST(Playthrough, NamesEachCutsceneAndMapAheadWhileTheTapThatOpensItWaits) {
+// What the window draws ahead has to be what the tap brings: each cutscene, each map that a door opens, and each map,
+// hunt, exam or fight that a dialog's last line leads to.
+TEST(Playthrough, NamesEachCutsceneAndScreenAheadWhileTheTapThatOpensItWaits) {
     Play play;
     Autoplayer player(play, Language::eng);
     std::vector<scene::Node*> ahead;
     std::string tapped;
+    std::string left;
     const scene::VideoPlayer* playing = nullptr;
     std::set<std::string> foreseen;
     player.beforeTap = [&](std::string_view name) {
         ahead = play.session().ahead();
         tapped = name;
+        left = play.screen();
     };
     player.watch = [&] {
         const scene::VideoPlayer* film = play.player().video();
@@ -52,15 +55,19 @@ TEST(Playthrough, NamesEachCutsceneAndMapAheadWhileTheTapThatOpensItWaits) {
             foreseen.insert(film->name());
         }
         playing = film;
+        const std::string now = play.screen();
         const bool door = tapped == "HandlerLeave" || (tapped.starts_with("Map") && tapped.size() == 4);
-        if (door && play.screen().starts_with("Map")) {
+        const bool dialogEnded =
+            now != left && (left.starts_with("Story") || left.starts_with("Event")) &&
+            (now.starts_with("Map") || now.starts_with("Fight") || now == "Action3" || now == "Action9");
+        if ((door && now.starts_with("Map")) || dialogEnded) {
             EXPECT_TRUE(std::ranges::any_of(ahead,
                                             [&](scene::Node* sight) {
                                                 const auto* screen = scene::as<scene::Screen>(sight);
-                                                return screen && screen->name() == play.screen();
+                                                return screen && screen->name() == now;
                                             }))
-                << play.screen() << " after " << tapped;
-            foreseen.insert(play.screen());
+                << now << " after " << tapped << " on " << left;
+            foreseen.insert(now);
         }
     };
     player.playToTheEnd();

@@ -6,16 +6,22 @@ namespace {
 
 using Kind = ScreenId::Kind;
 
-constexpr std::array<Operation, 7> mapCalls{&Game::Map0, &Game::Map1, &Game::Map2, &Game::Map3,
-                                            &Game::Map4, &Game::Map5, &Game::Map6};
+/// The screens that a dialog's end or a map's place opens, each always the same one.
+constexpr std::pair<Operation, ScreenId> screenCalls[] = {
+    {&Game::Map0, grid::map(0)},       {&Game::Map1, grid::map(1)},       {&Game::Map2, grid::map(2)},
+    {&Game::Map3, grid::map(3)},       {&Game::Map4, grid::map(4)},       {&Game::Map5, grid::map(5)},
+    {&Game::Map6, grid::map(6)},       {&Game::Action3, grid::action(3)}, {&Game::Action9, grid::action(9)},
+    {&Game::Fight0, grid::fight(0)},   {&Game::Fight3, grid::fight(3)},   {&Game::Fight9, grid::fight(9)},
+    {&Game::Fight13, grid::fight(13)},
+};
 
 constexpr float rows = ByScreen<int>{}.size();
 
-std::optional<ScreenId> mapOpenedBy(Operation call) {
-    const auto* found = std::ranges::find(mapCalls, call);
-    if (found == mapCalls.end())
+std::optional<ScreenId> screenOpenedBy(Operation call) {
+    const auto* found = std::ranges::find(screenCalls, call, &std::pair<Operation, ScreenId>::first);
+    if (found == std::end(screenCalls))
         return std::nullopt;
-    return grid::map(static_cast<std::size_t>(found - mapCalls.begin()));
+    return found->second;
 }
 
 } // namespace
@@ -65,8 +71,8 @@ void Game::lookPastMap(std::size_t number, Ahead& ahead) const {
     for (const PlaceRefs& place : ui.place_map.at(number)) {
         if (!place.node->visible())
             continue;
-        if (const auto map = mapOpenedBy(place.opens))
-            ahead.screens.push_back(*map);
+        if (const auto screen = screenOpenedBy(place.opens))
+            ahead.screens.push_back(*screen);
         else if (const auto dialog = dialogOpenedBy(place.opens); dialog && !ahead.film)
             ahead.film = filmOfStep(*dialog); // A place whose chapter goes straight to its cutscene.
     }
@@ -74,6 +80,18 @@ void Game::lookPastMap(std::size_t number, Ahead& ahead) const {
     const scene::Button* mode = ui.mode_map[Mode::city].button;
     if (number == 4 && !ahead.film && mode && mode->visible() && mode->enabled())
         ahead.film = filmAt(Who::selra, quest, action_game);
+}
+
+void Game::lookPastShop(ScreenId screen, Ahead& ahead) const {
+    // The camp's and the outfitter's menus and shelves have a way out to their map.
+    const auto door = [&](const ShopRefs& shop, ScreenId map) {
+        if (!shop.object_story.empty() && !shop.object_story.front()->visible())
+            ahead.screens.push_back(map);
+    };
+    if (screen == grid::story(0))
+        door(ui.shop_story0, grid::map(0));
+    else if (screen == grid::story(6))
+        door(ui.shop_story6, grid::map(3));
 }
 
 Ahead Game::ahead() const {
@@ -86,9 +104,11 @@ Ahead Game::ahead() const {
     case Kind::Event:
         ahead.film = filmOfStep(*screen);
         if (const Scene* scene = answering(*screen); !ahead.film && scene && stepIn(*scene) >= scene->lines.size()) {
-            if (const auto map = mapOpenedBy(scene->then))
-                ahead.screens.push_back(*map);
+            // Where the last line leads: a map, a hunt, the exam or a fight.
+            if (const auto opened = screenOpenedBy(scene->then))
+                ahead.screens.push_back(*opened);
         }
+        lookPastShop(*screen, ahead);
         break;
     case Kind::Fight:
         // Once the fight is over, its verdict decides the film that its result may start.

@@ -305,6 +305,8 @@ private:
     scene::VideoPlayer* filmOfStep(ScreenId dialog) const;
     /// What the doors of that map lead to.
     void lookPastMap(std::size_t number, Ahead& ahead) const;
+    /// Where the way out of a camp's or outfitter's menu leads.
+    void lookPastShop(ScreenId screen, Ahead& ahead) const;
 
     // equipment.cpp
     struct Shop;

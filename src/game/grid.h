@@ -14,6 +14,8 @@ struct ScreenId {
     Kind kind;
     std::size_t number;
 
+    constexpr bool operator==(const ScreenId&) const = default;
+
     constexpr scene::Vec2 place() const {
         return {2000 * static_cast<float>(kind) - 4000, -1000 * static_cast<float>(number)};
     }
