@@ -1,6 +1,8 @@
 // The cutscenes: which one each moment of the story gets, and what follows it.
 #include "tests/play.h"
 
+#include <fmt/format.h>
+
 namespace tests {
 namespace {
 
@@ -187,21 +189,25 @@ TEST(Videos, NoShotStandsStillForLong) {
     EXPECT_THAT(still, testing::Each(testing::Pair(testing::_, testing::Le(3.0F))));
 }
 
-// The reader's finger comes down once more, anywhere on the box, just as the film after the last line begins.
+// The reader's finger comes down once more, anywhere on the box, a beat after the film that follows the last line
+// has begun. Each spot is tried in a play of its own, so that no tap of the sweep moves the finger for the next.
 TEST(Videos, OneTapTooManyOnTheDialogBoxDoesNotSkip) {
-    Play play(saveAs(dravo, 0));
-    const scene::Vec2 box = scene::Scene::middleOf(*play.player().button("Story4"));
-    for (int line = 0; play.screen() == "Story4"; ++line) {
-        ASSERT_LT(line, 40) << "the captain's lines never end";
-        play.player().tapAt(box);
-        play.player().wait(0.3);
-    }
-    ASSERT_EQ(play.screen(), "Video");
-    for (int x = -600; x <= 600; x += 20) {
-        for (int y = -100; y <= 100; y += 20)
+    constexpr double beat = 0.3;
+    for (int x = -600; x <= 600; x += 100) {
+        for (int y = -100; y <= 100; y += 100) {
+            SCOPED_TRACE(fmt::format("{} and {} from the box's middle", x, y));
+            Play play(saveAs(dravo, 0));
+            const scene::Vec2 box = scene::Scene::middleOf(*play.player().button("Story4"));
+            for (int line = 0; play.screen() == "Story4"; ++line) {
+                ASSERT_LT(line, 40) << "the captain's lines never end";
+                play.player().tapAt(box);
+                play.player().wait(beat);
+            }
+            ASSERT_EQ(play.screen(), "Video");
             play.player().tapAt({box.x + static_cast<float>(x), box.y + static_cast<float>(y)});
+            EXPECT_EQ(play.screen(), "Video");
+        }
     }
-    EXPECT_EQ(play.screen(), "Video");
 }
 
 } // namespace
