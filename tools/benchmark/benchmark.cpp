@@ -8,11 +8,15 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
+#include <chrono>
 #include <sstream>
 
 namespace {
 
 using Findings = std::map<std::string, double>;
+
+/// A full play of every trial takes about five minutes on a quiet machine; one that runs four times as long has stuck.
+constexpr std::chrono::minutes longestRun{20};
 
 double findingOf(const Findings& findings, const std::string& name) {
     const auto found = findings.find(name);
@@ -26,8 +30,14 @@ Findings run(const QString& program, const QStringList& arguments = {}) {
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     const double launchedAt = probe::nowInMilliseconds();
     process.start(QCoreApplication::applicationDirPath() + "/" + program, arguments);
-    if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        throw std::runtime_error((program + " " + arguments.join(" ")).trimmed().toStdString() + " failed");
+    const std::string command = (program + " " + arguments.join(" ")).trimmed().toStdString();
+    if (!process.waitForFinished(static_cast<int>(std::chrono::milliseconds(longestRun).count()))) {
+        process.kill();
+        process.waitForFinished();
+        throw std::runtime_error(fmt::format("{} did not finish in {} minutes", command, longestRun.count()));
+    }
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        throw std::runtime_error(command + " failed");
     Findings findings;
     std::istringstream lines(process.readAllStandardOutput().toStdString());
     for (std::string name; lines >> name;)
@@ -70,7 +80,7 @@ void compareWindows(bool brief) {
     figure("still screen, % of a core", "still_cpu_percent", 2);
     figure("frames from a tap to its picture", "frames_from_tap_to_picture", 1);
     figure("opening a screen, median ms", "opening_ms_median", 50);
-    figure("opening a screen, worst ms", "opening_ms_worst", 50);
+    figure("opening a screen, worst ms", "opening_ms_worst", 40);
     figure("fight, ms in 99 % of frames", "fight_ms_p99", 8);
     figure("card turns, ms in 99 % of frames", "cards_ms_p99", 8);
     figure("cutscenes, ms in 99 % of frames", "cutscene_ms_p99", 8);

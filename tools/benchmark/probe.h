@@ -8,6 +8,8 @@
 
 #include <chrono>
 #include <iostream>
+#include <stdexcept>
+#include <string>
 
 namespace probe {
 
@@ -33,11 +35,21 @@ inline void runFor(std::chrono::milliseconds time) {
     loop.exec();
 }
 
+/// A window that draws no frame in this long will not draw one.
+constexpr std::chrono::seconds framePatience{10};
+
 inline void awaitFrame(QQuickWindow& window) {
     QEventLoop loop;
     QObject::connect(&window, &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit, Qt::QueuedConnection);
+    bool drawn = true;
+    QTimer::singleShot(framePatience, &loop, [&] {
+        drawn = false;
+        loop.quit();
+    });
     window.update();
     loop.exec();
+    if (!drawn)
+        throw std::runtime_error("the window drew no frame in " + std::to_string(framePatience.count()) + " s");
 }
 
 inline void measureLaunch(QQuickWindow& window) {
