@@ -1,4 +1,5 @@
 // The fights: what it takes to win each, how long it waits, and where its sword leads.
+#include "tests/boxes.h"
 #include "tests/play.h"
 
 namespace tests {
@@ -236,28 +237,6 @@ std::optional<scene::Box> seen(const scene::Node& node) {
     const scene::Vec2 middle = scene::Scene::middleOf(node);
     const scene::Vec2 size = scene::Scene::sizeOf(node);
     return scene::Box{middle.x, middle.y, size.x, size.y};
-}
-
-bool overlap(const scene::Box& one, const scene::Box& other) {
-    return std::abs(one.x - other.x) < (one.width + other.width) / 2 &&
-           std::abs(one.y - other.y) < (one.height + other.height) / 2;
-}
-
-/// The upright box around all that a node draws, turned and scaled with everything that it stands in.
-scene::Box drawnBox(const scene::Node& node) {
-    float left = INFINITY, right = -INFINITY, bottom = INFINITY, top = -INFINITY;
-    for (const float across : {-0.5F, 0.5F}) {
-        for (const float up : {-0.5F, 0.5F}) {
-            scene::Vec2 corner{node.size().x * across, node.size().y * up};
-            for (const scene::Node* level = &node; level; level = level->parent())
-                corner = level->toParent(corner);
-            left = std::min(left, corner.x);
-            right = std::max(right, corner.x);
-            bottom = std::min(bottom, corner.y);
-            top = std::max(top, corner.y);
-        }
-    }
-    return {(left + right) / 2, (bottom + top) / 2, right - left, top - bottom};
 }
 
 std::vector<const scene::Image*> shown(Bout& bout, std::string_view family) {

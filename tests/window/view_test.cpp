@@ -5,6 +5,7 @@
 #include "game/story/library.h"
 #include "stage/kit.h"
 #include "tests/autoplayer.h"
+#include "tests/boxes.h"
 #include "tools/tour.h"
 
 #include <QTest>
@@ -62,29 +63,12 @@ TEST(Screens, AllDrawWithoutAWarningAndHaveRoomForAThumb) {
     });
 }
 
-/// The upright box, about the camera, around what a picture draws: the drawn part of its frame, turned and scaled
-/// with everything that it stands in.
-scene::Box drawnBox(const scene::Image& image, const std::string& group = "") {
+/// The upright box, about the camera, around what a picture draws: the drawn part of its frame, or of one group of its
+/// drawing, turned and scaled with everything that it stands in.
+scene::Box pictureBox(const scene::Image& image, const std::string& group = "") {
     const QRectF share = app::drawnShare(group.empty() ? image.sprite().name : image.sprite().name + '#' + group);
-    float left = INFINITY, right = -INFINITY, bottom = INFINITY, top = -INFINITY;
-    for (const qreal across : {share.left(), share.right()}) {
-        for (const qreal down : {share.top(), share.bottom()}) {
-            scene::Vec2 corner{image.size().x * static_cast<float>(across - 0.5),
-                               image.size().y * static_cast<float>(0.5 - down)};
-            for (const scene::Node* level = &image; level; level = level->parent())
-                corner = level->toParent(corner);
-            left = std::min(left, corner.x);
-            right = std::max(right, corner.x);
-            bottom = std::min(bottom, corner.y);
-            top = std::max(top, corner.y);
-        }
-    }
-    return {(left + right) / 2, (bottom + top) / 2, right - left, top - bottom};
-}
-
-bool overlap(const scene::Box& one, const scene::Box& other) {
-    return std::abs(one.x - other.x) < (one.width + other.width) / 2 &&
-           std::abs(one.y - other.y) < (one.height + other.height) / 2;
+    return drawnBox(image, {static_cast<float>(share.left()), static_cast<float>(share.top()),
+                            static_cast<float>(share.right()), static_cast<float>(share.bottom())});
 }
 
 bool shownAtAll(const scene::Node& node) {
@@ -123,7 +107,7 @@ TEST(Fights, EachChampionStandsWholeInTheFrameAndNoTargetEverCoversIt) {
             for (const scene::Image* part : play.player().onView<scene::Image>()) {
                 if (!part->sprite().name.starts_with("figures/") || !shownAtAll(*part))
                     continue;
-                const scene::Box drawn = drawnBox(*part);
+                const scene::Box drawn = pictureBox(*part);
                 SCOPED_TRACE(testing::Message() << part->sprite().name << " at " << drawn.x << ", " << drawn.y << " of "
                                                 << drawn.width << " x " << drawn.height);
                 EXPECT_FALSE(overlap(drawn, reach));
@@ -172,9 +156,9 @@ TEST(Fights, ATitansBlowFlaresUpInItsFistOnWhatItStrikes) {
             if (name == "fights/smash")
                 blow = scene::Scene::middleOf(*image);
             else if (name.starts_with(fight.striker) && name.ends_with("_forearm"))
-                fists.push_back(drawnBox(*image));
+                fists.push_back(pictureBox(*image));
             else if (fight.struck && name == fight.struck)
-                targets = {drawnBox(*image, "torso"), drawnBox(*image, "head")};
+                targets = {pictureBox(*image, "torso"), pictureBox(*image, "head")};
         }
         ASSERT_TRUE(blow);
         SCOPED_TRACE(testing::Message() << "blow at " << blow->x << ", " << blow->y);
