@@ -33,6 +33,15 @@ inline scene::Box drawnBox(const scene::Node& node, Share share = {}) {
     return {(left + right) / 2, (bottom + top) / 2, right - left, top - bottom};
 }
 
+/// Whether it shows at all: neither it nor anything that it stands in is hidden or faded out.
+inline bool shownAtAll(const scene::Node& node) {
+    for (const scene::Node* level = &node; level; level = level->parent()) {
+        if (!level->visible() || level->get(scene::Property::opacity) <= 0)
+            return false;
+    }
+    return true;
+}
+
 inline bool overlap(const scene::Box& one, const scene::Box& other) {
     return std::abs(one.x - other.x) < (one.width + other.width) / 2 &&
            std::abs(one.y - other.y) < (one.height + other.height) / 2;

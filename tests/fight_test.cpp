@@ -230,10 +230,8 @@ TEST(CounterFight, TwoButtonsShareOneCountdownButNotTheirTaps) {
 
 /// Where a node is drawn about the camera, unless it is hidden or faded out.
 std::optional<scene::Box> seen(const scene::Node& node) {
-    for (const scene::Node* level = &node; level; level = level->parent()) {
-        if (!level->visible() || level->get(scene::Property::opacity) <= 0)
-            return std::nullopt;
-    }
+    if (!shownAtAll(node))
+        return std::nullopt;
     const scene::Vec2 middle = scene::Scene::middleOf(node);
     const scene::Vec2 size = scene::Scene::sizeOf(node);
     return scene::Box{middle.x, middle.y, size.x, size.y};

@@ -50,7 +50,7 @@ TEST(Playthrough, NamesEachCutsceneAndScreenAheadWhileTheTapThatOpensItWaits) {
     };
     player.watch = [&] {
         const scene::VideoPlayer* film = play.player().video();
-        if (film && std::exchange(playing, film) != film) {
+        if (film && film != playing) {
             EXPECT_THAT(ahead, testing::Contains(film)) << film->name() << " after " << tapped;
             foreseen.insert(film->name());
         }

@@ -169,9 +169,7 @@ Picture NodeView::skinPicture() const {
     const auto* button = as<scene::Button>(node_);
     if (!button)
         return {};
-    const scene::Skin& skin = button->skin();
-    const std::string_view live = button->pressed() ? skin.pressed : skin.normal;
-    return {&skin_.drawings(), {.name = std::string(button->enabled() ? live : skin.off), .sliced = true}};
+    return {&skin_.drawings(), {.name = std::string(button->skinNow()), .sliced = true}};
 }
 
 bool NodeView::waiting() const {

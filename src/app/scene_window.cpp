@@ -47,10 +47,8 @@ void collectRequests(scene::Node& root, qreal pixelsPerUnit, std::vector<Wanted>
         };
         if (const auto* image = scene::as<scene::Image>(&node))
             want(image->sprite(), image->crop());
-        if (const auto* button = scene::as<scene::Button>(&node)) {
-            const scene::Skin& skin = button->skin();
-            want({.name = std::string(button->enabled() ? skin.normal : skin.off), .sliced = true}, {});
-        }
+        if (const auto* button = scene::as<scene::Button>(&node))
+            want({.name = std::string(button->skinNow()), .sliced = true}, {});
     });
 }
 

@@ -32,6 +32,9 @@ struct Condition {
     int least = std::numeric_limits<int>::min();
     int most = std::numeric_limits<int>::max();
     bool within = true;
+
+    /// Whether the gauge reading that value meets the condition.
+    constexpr bool admits(int value) const { return (least <= value && value <= most) == within; }
 };
 
 /// All of these must hold.

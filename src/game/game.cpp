@@ -124,10 +124,8 @@ Who Game::played() const {
 }
 
 bool Game::holds(const Conditions& conditions) const {
-    return std::ranges::all_of(conditions, [this](const Condition& condition) {
-        const int value = read(condition.gauge);
-        return (condition.least <= value && value <= condition.most) == condition.within;
-    });
+    return std::ranges::all_of(conditions,
+                               [this](const Condition& condition) { return condition.admits(read(condition.gauge)); });
 }
 
 int Game::read(const Gauge& gauge) const {

@@ -98,6 +98,8 @@ public:
 
     const std::string& name() const { return name_; }
     const Skin& skin() const { return skin_; }
+    /// The drawing of its skin that it shows now: off, pressed or at rest.
+    std::string_view skinNow() const { return !enabled_ ? skin_.off : pressed_ ? skin_.pressed : skin_.normal; }
 
     /// Handlers run in the order in which they were added.
     void onTap(Handler handler) { handlers_.push_back(std::move(handler)); }

@@ -71,14 +71,6 @@ scene::Box pictureBox(const scene::Image& image, const std::string& group = "") 
                             static_cast<float>(share.right()), static_cast<float>(share.bottom())});
 }
 
-bool shownAtAll(const scene::Node& node) {
-    for (const scene::Node* level = &node; level; level = level->parent()) {
-        if (!level->visible() || level->get(scene::Property::opacity) <= 0)
-            return false;
-    }
-    return true;
-}
-
 TEST(Fights, EachChampionStandsWholeInTheFrameAndNoTargetEverCoversIt) {
     const struct {
         std::size_t number;

@@ -50,18 +50,14 @@ constexpr Route routes[] = {
 /// The route of a moment that may not have come yet: routes ask only who is played, the quests and the outcome.
 const Route* routeAt(const Game& game, Who who, const ByWho<int>& quests, Outcome outcome) {
     const auto holds = [&](const Condition& condition) {
-        int value = 0;
         switch (condition.gauge.kind) {
         case Gauge::Kind::quest:
-            value = quests[condition.gauge.who];
-            break;
+            return condition.admits(quests[condition.gauge.who]);
         case Gauge::Kind::outcome:
-            value = static_cast<int>(outcome);
-            break;
+            return condition.admits(static_cast<int>(outcome));
         default:
             return game.holds({condition});
         }
-        return (condition.least <= value && value <= condition.most) == condition.within;
     };
     const Route* found = std::ranges::find_if(
         routes, [&](const Route& route) { return route.who == who && std::ranges::all_of(route.when, holds); });
