@@ -89,6 +89,8 @@ struct Arena {
     /// score.
     Vec2 won{0, 70};
     Vec2 lost{-410, 130};
+    /// Where two titans fill the arena, a smaller emblem finds room beside them.
+    float emblemScale = 1;
 };
 
 constexpr Arena arenas[] = {
@@ -135,13 +137,17 @@ constexpr Arena arenas[] = {
      .place = "wall_outside",
      .champion = {"titans/grenmor", {-230, -330}, 0.86F, 1, ram},
      .impact = titanBlow,
-     .won = {300, 110},
-     .lost = {300, 110}},
+     // Over the gate, clear of the fist that beats on it.
+     .won = {465, 110},
+     .lost = {465, 110},
+     .emblemScale = 0.9F},
     {.number = 8,
      .result = &Game::Fight8Result,
      .place = "roofs",
      .opponent = {"titans/city2", {60, -680}, 1040, -1, true},
-     .champion = {"figures/tovan", {-578, -252}}},
+     .champion = {"figures/tovan", {-578, -252}},
+     // Above the chimney that the champion stands on, clear of his head.
+     .lost = {-411, 165}},
     {.number = 9,
      .result = &Game::Fight9Result,
      .place = "square",
@@ -149,7 +155,9 @@ constexpr Arena arenas[] = {
      .champion = {"titans/brul", {-250, -330}, 0.76F, 1, lunge},
      .impact = titanBlow,
      .won = {340, 110},
-     .lost = {-420, 110}},
+     // In the sky behind the champion's shoulder.
+     .lost = {-515, 235},
+     .emblemScale = 0.6F},
     {.number = 10,
      .result = &Game::Fight10Result,
      .place = "headquarters",
@@ -157,7 +165,9 @@ constexpr Arena arenas[] = {
      .champion = {"titans/brul", {-250, -330}, 0.76F, 1, lunge},
      .impact = titanBlow,
      .won = {340, 110},
-     .lost = {-420, 110}},
+     // In the sky behind the champion's shoulder.
+     .lost = {-515, 235},
+     .emblemScale = 0.6F},
     {.number = 11,
      .result = &Game::Fight11Result,
      .place = "forest",
@@ -222,10 +232,12 @@ void addVerdict(Stage& stage, const Set& set, const Arena& arena, Script_fight& 
     constexpr Vec2 pool{760, 620};
     Node& gloom = set.root.add<scene::Fill>(wholeScreen, theme::ink);
     // A pool of ink under each emblem, so that it reads clearly over whatever part of the arena is behind it.
-    Node& wonPool = picture(set.root, at(arena.won, pool), "fights/shade");
-    Node& victory = picture(set.root, at(arena.won, emblem), "fights/victory");
-    Node& lostPool = picture(set.root, at(arena.lost, pool), "fights/shade");
-    Node& defeat = picture(set.root, at(arena.lost, emblem), "fights/defeat");
+    const Vec2 emblemSize = emblem * arena.emblemScale;
+    const Vec2 poolSize = pool * arena.emblemScale;
+    Node& wonPool = picture(set.root, at(arena.won, poolSize), "fights/shade");
+    Node& victory = picture(set.root, at(arena.won, emblemSize), "fights/victory");
+    Node& lostPool = picture(set.root, at(arena.lost, poolSize), "fights/shade");
+    Node& defeat = picture(set.root, at(arena.lost, emblemSize), "fights/defeat");
     scene::Animator& verdict = stage.scene.addAnimator();
     Clip& open = verdict.define("open", 0).hold(gloom, Property::opacity, 0);
     for (Node* shown : {&wonPool, &victory, &lostPool, &defeat})

@@ -160,6 +160,65 @@ TEST(Fights, ATitansBlowFlaresUpInItsFistOnWhatItStrikes) {
     }
 }
 
+/// The pictures of a fight's verdict: its emblem, and the parts of whoever fought for the player.
+struct Verdict {
+    std::optional<scene::Box> emblem;
+    std::vector<std::pair<std::string, scene::Box>> champion;
+};
+
+Verdict verdictOn(Play& play, bool won) {
+    Verdict seen;
+    for (const scene::Image* image : play.player().onView<scene::Image>()) {
+        const std::string& name = image->sprite().name;
+        if (!shownAtAll(*image))
+            continue;
+        // The emblem itself, not the glow around it.
+        if (const char* verdict = won ? "victory" : "defeat"; name == std::string("fights/") + verdict)
+            seen.emblem = pictureBox(*image, verdict);
+        // A champion is a puppet, drawn a part at a time.
+        else if ((name.starts_with("figures/") || name.starts_with("titans/")) && name.find('#') != std::string::npos)
+            seen.champion.emplace_back(name, pictureBox(*image));
+    }
+    return seen;
+}
+
+// The verdict's emblem stands beside whoever fought for the player, won or lost, never on a hand or a blade of theirs.
+TEST(Fights, TheVerdictKeepsOffTheChampion) {
+    const struct {
+        void (Game::*open)();
+        game::Who who;
+        int progress;
+        /// Hits on each of its buttons that win it.
+        int goal;
+    } fights[] = {{&Game::Fight0, tovan, 3, 4},  {&Game::Fight2, dravo, 1, 6},  {&Game::Fight3, tovan, 8, 8},
+                  {&Game::Fight4, tovan, 10, 6}, {&Game::Fight6, selra, 4, 6},  {&Game::Fight7, hamrik, 2, 20},
+                  {&Game::Fight8, pello, 8, 8},  {&Game::Fight9, selra, 7, 20}, {&Game::Fight10, pello, 10, 10}};
+    for (const auto& fight : fights) {
+        for (const bool wins : {true, false}) {
+            Play play(saveAs(fight.who, fight.progress));
+            (play.game().*fight.open)();
+            play.player().settle();
+            const std::string screen = play.screen();
+            SCOPED_TRACE(screen + (wins ? " won" : " lost"));
+            for (const char* role : {"Click", "Click2"}) {
+                for (int hit = 0; hit < (wins ? fight.goal : fight.goal - 1) && play.player().button(screen + role);
+                     ++hit)
+                    ASSERT_TRUE(play.player().tap(screen + role));
+            }
+            play.player().settle();
+            const auto [emblem, champion] = verdictOn(play, wins);
+            ASSERT_TRUE(emblem);
+            EXPECT_LE(std::abs(emblem->x) + emblem->width / 2, scene::canvasSize.x / 2);
+            EXPECT_LE(std::abs(emblem->y) + emblem->height / 2, scene::canvasSize.y / 2);
+            ASSERT_FALSE(champion.empty());
+            for (const auto& [part, box] : champion)
+                EXPECT_FALSE(overlap(box, *emblem)) << part << " at " << box.x << ", " << box.y << " of " << box.width
+                                                    << " x " << box.height << "; the emblem at " << emblem->x << ", "
+                                                    << emblem->y << " of " << emblem->width << " x " << emblem->height;
+        }
+    }
+}
+
 /// Lays labels out with the view's own component.
 class Typesetter {
 public:
