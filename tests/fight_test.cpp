@@ -1,6 +1,6 @@
 // The fights: what it takes to win each, how long it waits, and where its sword leads.
+#include "tests/bouts.h"
 #include "tests/boxes.h"
-#include "tests/play.h"
 
 namespace tests {
 namespace {
@@ -12,71 +12,6 @@ using testing::Each;
 using testing::Ge;
 using testing::Gt;
 using testing::Lt;
-
-/// A fight that has just opened. No time passes unless a test lets it.
-class Bout : public Play {
-public:
-    Bout(const Save& save, game::Operation open) : Play(save), open_(open) { reopen(); }
-
-    void reopen() {
-        (game().*open_)();
-        player().settle();
-    }
-    scene::Button* button(const std::string& role) { return player().button(screen() + role); }
-    void hit(int times, const std::string& role = "Click") {
-        for (int count = 0; count < times; ++count)
-            ASSERT_TRUE(player().tap(screen() + role)) << "after " << count << " hits";
-    }
-    bool on() { return button("Click") != nullptr; }
-    scene::Vec2 target() { return button("Click") ? button("Click")->position() : throw std::runtime_error("over"); }
-    /// Still on just before that time, and over just after it.
-    void expectTimeOutAfter(float seconds) {
-        session().frame(seconds - 0.02F);
-        EXPECT_TRUE(on());
-        session().frame(0.04F);
-        EXPECT_FALSE(on());
-    }
-    /// Lets the fight run out, taps the sword, and answers the cutscene or the screen that it opens.
-    std::string close() {
-        player().settle();
-        EXPECT_TRUE(player().tap(screen() + "Result"));
-        return player().video() ? player().video()->name() : screen();
-    }
-
-private:
-    game::Operation open_;
-};
-
-struct StoryFight {
-    const char* name;
-    game::Operation open;
-    game::Who who;
-    int progress;
-    /// On each of its buttons.
-    int goal;
-    const char* afterWin;
-    const char* afterLoss;
-    Outcome loss;
-};
-
-constexpr StoryFight storyFights[] = {
-    {"Fight0", &Game::Fight0, tovan, 3, 4, "tovan_forest_win", "tovan_forest_lose", Outcome::lose},
-    {"Fight2", &Game::Fight2, dravo, 1, 6, "dravo_terrain2", "Map3", Outcome::none},
-    {"Fight3", &Game::Fight3, tovan, 8, 8, "tovan_win_grenmor", "tovan_lose_grenmor", Outcome::lose},
-    {"Fight4", &Game::Fight4, tovan, 10, 6, "tovan_win_titan", "tovan_lose_titan", Outcome::lose},
-    {"Fight6", &Game::Fight6, selra, 4, 6, "selra_titan2", "Map4", Outcome::none},
-    {"Fight7", &Game::Fight7, hamrik, 2, 20, "grenmor_wall2", "Map2", Outcome::none},
-    {"Fight8", &Game::Fight8, pello, 8, 8, "tovan_win_roof", "Map4", Outcome::none},
-    {"Fight9", &Game::Fight9, selra, 7, 20, "selra_win_square", "Map4", Outcome::none},
-    {"Fight10", &Game::Fight10, pello, 10, 10, "pello_head2", "Map4", Outcome::none},
-    {"Fight13", &Game::Fight13, gorrik, 0, 8, "Story0", "Story0", Outcome::lose},
-};
-
-void strike(Bout& bout, int times) {
-    if (bout.button("Click2"))
-        bout.hit(times, "Click2");
-    bout.hit(times);
-}
 
 TEST(StoryFight, IsWonAtItsGoalForFree) {
     for (const StoryFight& fight : storyFights) {

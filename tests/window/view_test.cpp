@@ -5,6 +5,7 @@
 #include "game/story/library.h"
 #include "stage/kit.h"
 #include "tests/autoplayer.h"
+#include "tests/bouts.h"
 #include "tests/boxes.h"
 #include "tools/tour.h"
 
@@ -182,35 +183,21 @@ Verdict verdictOn(Play& play, bool won) {
     return seen;
 }
 
-// The verdict's emblem stands beside whoever fought for the player, won or lost, never on a hand or a blade of theirs.
+// The verdict's emblem stands inside the frame, and beside whoever fought for the player, won or lost, never on a hand
+// or a blade of theirs.
 TEST(Fights, TheVerdictKeepsOffTheChampion) {
-    const struct {
-        void (Game::*open)();
-        game::Who who;
-        int progress;
-        /// Hits on each of its buttons that win it.
-        int goal;
-    } fights[] = {{&Game::Fight0, tovan, 3, 4},  {&Game::Fight2, dravo, 1, 6},  {&Game::Fight3, tovan, 8, 8},
-                  {&Game::Fight4, tovan, 10, 6}, {&Game::Fight6, selra, 4, 6},  {&Game::Fight7, hamrik, 2, 20},
-                  {&Game::Fight8, pello, 8, 8},  {&Game::Fight9, selra, 7, 20}, {&Game::Fight10, pello, 10, 10}};
-    for (const auto& fight : fights) {
+    for (const StoryFight& fight : storyFights) {
         for (const bool wins : {true, false}) {
-            Play play(saveAs(fight.who, fight.progress));
-            (play.game().*fight.open)();
-            play.player().settle();
-            const std::string screen = play.screen();
-            SCOPED_TRACE(screen + (wins ? " won" : " lost"));
-            for (const char* role : {"Click", "Click2"}) {
-                for (int hit = 0; hit < (wins ? fight.goal : fight.goal - 1) && play.player().button(screen + role);
-                     ++hit)
-                    ASSERT_TRUE(play.player().tap(screen + role));
-            }
-            play.player().settle();
-            const auto [emblem, champion] = verdictOn(play, wins);
+            SCOPED_TRACE(std::string(fight.name) + (wins ? " won" : " lost"));
+            Bout bout(saveAs(fight.who, fight.progress), fight.open);
+            strike(bout, wins ? fight.goal : fight.goal - 1);
+            bout.player().settle();
+            const auto [emblem, champion] = verdictOn(bout, wins);
             ASSERT_TRUE(emblem);
             EXPECT_LE(std::abs(emblem->x) + emblem->width / 2, scene::canvasSize.x / 2);
             EXPECT_LE(std::abs(emblem->y) + emblem->height / 2, scene::canvasSize.y / 2);
-            ASSERT_FALSE(champion.empty());
+            // Sparring with Lisset, Gorrik is the player's own eyes: nobody stands on the screen for him.
+            ASSERT_EQ(champion.empty(), fight.open == &Game::Fight13);
             for (const auto& [part, box] : champion)
                 EXPECT_FALSE(overlap(box, *emblem)) << part << " at " << box.x << ", " << box.y << " of " << box.width
                                                     << " x " << box.height << "; the emblem at " << emblem->x << ", "
