@@ -71,4 +71,19 @@ inline void strike(Bout& bout, int times) {
     bout.hit(times);
 }
 
+/// Fights each story fight to its verdict, won by the goal and lost one hit short of it, and shows `see` the screen
+/// once it is still.
+template <class See>
+void forEachVerdict(See see) {
+    for (const StoryFight& fight : storyFights) {
+        for (const bool wins : {true, false}) {
+            SCOPED_TRACE(std::string(fight.name) + (wins ? " won" : " lost"));
+            Bout bout(saveAs(fight.who, fight.progress), fight.open);
+            strike(bout, wins ? fight.goal : fight.goal - 1);
+            bout.player().settle();
+            see(fight, wins, bout);
+        }
+    }
+}
+
 } // namespace tests

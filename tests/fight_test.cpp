@@ -300,32 +300,26 @@ TEST(StoryFight, EndsOnAVerdictWithOnlyTheSwordToTapAndTheWinnerStillInSight) {
         {"Fight0", "titans/dummy"}, {"Fight2", "titans/city2"},         {"Fight3", "titans/grenmor"},
         {"Fight4", "titans/city0"}, {"Fight6", "titans/city1"},         {"Fight8", "titans/city2"},
         {"Fight9", "titans/city1"}, {"Fight10", "titans/headquarters"}, {"Fight13", "cast/lisset_speaking"}};
-    for (const StoryFight& fight : storyFights) {
-        for (const bool wins : {true, false}) {
-            SCOPED_TRACE(std::string(fight.name) + (wins ? " won" : " lost"));
-            Bout bout(saveAs(fight.who, fight.progress), fight.open);
-            strike(bout, wins ? fight.goal : fight.goal - 1);
-            bout.player().settle();
-            const std::vector<scene::Button*> tappable = bout.player().buttons();
-            ASSERT_EQ(tappable.size(), 1U);
-            EXPECT_EQ(tappable.front()->name(), bout.screen() + "Result");
-            if (wins || !opponents.contains(fight.name))
-                continue;
+    forEachVerdict([&](const StoryFight& fight, bool wins, Bout& bout) {
+        const std::vector<scene::Button*> tappable = bout.player().buttons();
+        ASSERT_EQ(tappable.size(), 1U);
+        EXPECT_EQ(tappable.front()->name(), bout.screen() + "Result");
+        if (wins || !opponents.contains(fight.name))
+            return;
 
-            std::optional<scene::Box> winner, emblem;
-            for (const scene::Image* image : bout.player().onView<scene::Image>()) {
-                if (image->sprite().name == opponents.at(fight.name))
-                    winner = seen(*image);
-                else if (image->sprite().name == "fights/defeat")
-                    emblem = seen(*image);
-            }
-            ASSERT_TRUE(winner && emblem);
-            // A titan's head, or the sparring partner's face, is in the middle of the top of its picture.
-            const scene::Box head{winner->x, winner->y + winner->height * 0.35F, winner->width * 0.4F,
-                                  winner->height * 0.3F};
-            EXPECT_FALSE(overlap(head, *emblem));
+        std::optional<scene::Box> winner, emblem;
+        for (const scene::Image* image : bout.player().onView<scene::Image>()) {
+            if (image->sprite().name == opponents.at(fight.name))
+                winner = seen(*image);
+            else if (image->sprite().name == "fights/defeat")
+                emblem = seen(*image);
         }
-    }
+        ASSERT_TRUE(winner && emblem);
+        // A titan's head, or the sparring partner's face, is in the middle of the top of its picture.
+        const scene::Box head{winner->x, winner->y + winner->height * 0.35F, winner->width * 0.4F,
+                              winner->height * 0.3F};
+        EXPECT_FALSE(overlap(head, *emblem));
+    });
 }
 
 TEST(Fight, EveryFingerCountsOnceAsItComesDown) {

@@ -186,24 +186,18 @@ Verdict verdictOn(Play& play, bool won) {
 // The verdict's emblem stands inside the frame, and beside whoever fought for the player, won or lost, never on a hand
 // or a blade of theirs.
 TEST(Fights, TheVerdictKeepsOffTheChampion) {
-    for (const StoryFight& fight : storyFights) {
-        for (const bool wins : {true, false}) {
-            SCOPED_TRACE(std::string(fight.name) + (wins ? " won" : " lost"));
-            Bout bout(saveAs(fight.who, fight.progress), fight.open);
-            strike(bout, wins ? fight.goal : fight.goal - 1);
-            bout.player().settle();
-            const auto [emblem, champion] = verdictOn(bout, wins);
-            ASSERT_TRUE(emblem);
-            EXPECT_LE(std::abs(emblem->x) + emblem->width / 2, scene::canvasSize.x / 2);
-            EXPECT_LE(std::abs(emblem->y) + emblem->height / 2, scene::canvasSize.y / 2);
-            // Sparring with Lisset, Gorrik is the player's own eyes: nobody stands on the screen for him.
-            ASSERT_EQ(champion.empty(), fight.open == &Game::Fight13);
-            for (const auto& [part, box] : champion)
-                EXPECT_FALSE(overlap(box, *emblem)) << part << " at " << box.x << ", " << box.y << " of " << box.width
-                                                    << " x " << box.height << "; the emblem at " << emblem->x << ", "
-                                                    << emblem->y << " of " << emblem->width << " x " << emblem->height;
-        }
-    }
+    forEachVerdict([](const StoryFight& fight, bool wins, Bout& bout) {
+        const auto [emblem, champion] = verdictOn(bout, wins);
+        ASSERT_TRUE(emblem);
+        EXPECT_LE(std::abs(emblem->x) + emblem->width / 2, scene::canvasSize.x / 2);
+        EXPECT_LE(std::abs(emblem->y) + emblem->height / 2, scene::canvasSize.y / 2);
+        // Sparring with Lisset, Gorrik is the player's own eyes: nobody stands on the screen for him.
+        ASSERT_EQ(champion.empty(), fight.open == &Game::Fight13);
+        for (const auto& [part, box] : champion)
+            EXPECT_FALSE(overlap(box, *emblem)) << part << " at " << box.x << ", " << box.y << " of " << box.width
+                                                << " x " << box.height << "; the emblem at " << emblem->x << ", "
+                                                << emblem->y << " of " << emblem->width << " x " << emblem->height;
+    });
 }
 
 /// Lays labels out with the view's own component.
