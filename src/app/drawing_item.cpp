@@ -10,6 +10,7 @@ namespace {
 struct TextureHolder : QSGNode {
     std::shared_ptr<QSGTexture> texture;
     std::shared_ptr<QSGTexture> previous;
+    std::vector<std::shared_ptr<QSGTexture>> sent;
 };
 
 } // namespace
@@ -64,7 +65,8 @@ QSGNode* DrawingItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*data*
         return old;
     }
     // The frame waits for a drawing only if the player would otherwise see a gap or the wrong picture.
-    const bool missed = !textureShowsPicture_ && seen();
+    const bool onView = seen();
+    const bool missed = !textureShowsPicture_ && onView;
     if (raster_ && !raster_->await(missed ? picture_.drawings->patience() : QDeadlineTimer(0)))
         return old;
     const std::unique_ptr<TextureHolder> replaced(static_cast<TextureHolder*>(old));
@@ -73,6 +75,8 @@ QSGNode* DrawingItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*data*
 
     auto* holder = new TextureHolder;
     holder->texture = raster_->texture(*window());
+    if (!onView)
+        picture_.drawings->sendAhead(holder->texture);
     if (replaced)
         holder->previous = textureShowsPicture_ ? replaced->previous : replaced->texture;
     QSGImageNode* image = window()->createImageNode();
@@ -82,6 +86,41 @@ QSGNode* DrawingItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*data*
     image->setSourceRect({{}, holder->texture->textureSize()});
     holder->appendChildNode(image);
     textureIsCurrent_ = textureShowsPicture_ = true;
+    return holder;
+}
+
+SendAheadItem::SendAheadItem(Drawings& drawings) : drawings_(drawings) {
+    setFlag(ItemHasContents);
+    // Off the window: the graphics card takes a texture when something is drawn with it, not when it is made.
+    setPosition({-8, -8});
+    setSize({1, 1});
+    drawings_.onSendAhead([this] { update(); });
+}
+
+SendAheadItem::~SendAheadItem() {
+    drawings_.onSendAhead({});
+}
+
+QSGNode* SendAheadItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*data*/) {
+    // Those sent last frame are on the card now; their pictures hold them.
+    delete old;
+    if (drawings_.skipping()) {
+        update();
+        return nullptr;
+    }
+    std::vector<std::shared_ptr<QSGTexture>> textures = drawings_.toSendNow();
+    if (textures.empty())
+        return nullptr;
+    auto* holder = new TextureHolder;
+    for (const auto& texture : textures) {
+        QSGImageNode* image = window()->createImageNode();
+        image->setTexture(texture.get());
+        image->setRect({0, 0, 1, 1});
+        image->setSourceRect({{}, texture->textureSize()});
+        holder->appendChildNode(image);
+    }
+    holder->sent = std::move(textures);
+    update(); // Once more, to let these go and send the next.
     return holder;
 }
 

@@ -43,6 +43,20 @@ private:
     bool textureShowsPicture_ = false;
 };
 
+/// Draws, a pixel each and out of sight, the textures that pictures not yet seen have made, so that they reach the
+/// graphics card before their pictures come on view.
+class SendAheadItem : public QQuickItem {
+public:
+    explicit SendAheadItem(Drawings& drawings);
+    ~SendAheadItem() override;
+
+protected:
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
+
+private:
+    Drawings& drawings_;
+};
+
 } // namespace app
 
 Q_DECLARE_METATYPE(app::Picture)

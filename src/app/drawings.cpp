@@ -271,6 +271,32 @@ void Drawings::beginFrame() {
     skipping_ = std::exchange(skipNext_, false);
 }
 
+void Drawings::sendAhead(const std::shared_ptr<QSGTexture>& texture) {
+    toSend_.emplace_back(texture);
+    sending_ = true;
+    if (wakeSender_)
+        wakeSender_();
+}
+
+std::vector<std::shared_ptr<QSGTexture>> Drawings::toSendNow() {
+    // Less than a backdrop at the window's resolution: a shot's pictures go in a handful of frames.
+    const qint64 room = static_cast<qint64>(4 * 1024 * 1024 * pixelsPerUnit_ * pixelsPerUnit_);
+    std::vector<std::shared_ptr<QSGTexture>> now;
+    qint64 bytes = 0;
+    std::size_t taken = 0;
+    for (; taken < toSend_.size() && bytes < room; ++taken) {
+        if (auto texture = toSend_[taken].lock()) {
+            const QSize size = texture->textureSize();
+            bytes += qint64{4} * size.width() * size.height();
+            now.push_back(std::move(texture));
+        }
+    }
+    toSend_.erase(toSend_.begin(), toSend_.begin() + static_cast<std::ptrdiff_t>(taken));
+    sending_ = !toSend_.empty();
+    sent_ += static_cast<int>(now.size());
+    return now;
+}
+
 void Drawings::setPixelsPerUnit(qreal value) {
     if (std::exchange(pixelsPerUnit_, value) != value)
         emit resolutionChanged();

@@ -13,6 +13,7 @@
 #include <QThreadPool>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <span>
 
@@ -104,6 +105,17 @@ public:
     void skipFrame() { skipNext_ = true; }
     bool skipping() const { return skipping_; }
 
+    /// A texture made for a picture that is not seen yet, such as the next shot of a film while the last one plays,
+    /// goes to the graphics card a few at a time in the frames before it is seen. Otherwise all of them would go in
+    /// the frame that shows them, each held twice, as pixels and as the card's copy, until that frame is done.
+    void sendAhead(const std::shared_ptr<QSGTexture>& texture);
+    /// Those to send in this frame. For the render thread, while the main thread stands still.
+    std::vector<std::shared_ptr<QSGTexture>> toSendNow();
+    void onSendAhead(std::function<void()> wake) { wakeSender_ = std::move(wake); }
+    /// Whether some are still to go, and how many have gone since the start.
+    bool sending() const { return sending_; }
+    int sentAhead() const { return sent_; }
+
     qreal pixelsPerUnit() const { return pixelsPerUnit_; }
     void setPixelsPerUnit(qreal value);
 
@@ -118,6 +130,11 @@ private:
     QDeadlineTimer patience_;
     bool skipNext_ = false;
     bool skipping_ = false;
+    /// Once sent, a texture needs nothing more; one that is gone before its turn is passed over.
+    std::vector<std::weak_ptr<QSGTexture>> toSend_;
+    std::function<void()> wakeSender_;
+    std::atomic<bool> sending_ = false;
+    std::atomic<int> sent_ = 0;
     std::vector<std::weak_ptr<SharedRaster>> inUse_;
     std::vector<std::shared_ptr<SharedRaster>> heldAhead_;
     bool aheadTaken_ = false;

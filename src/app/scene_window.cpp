@@ -74,6 +74,7 @@ SceneWindow::SceneWindow(scene::Scene& scene) : scene_(scene), touchLayer_(scene
     touchLayer_.setParentItem(&canvas_);
     touchLayer_.setSize(canvas_.size());
     touchLayer_.setZ(1);
+    sendAhead_.setParentItem(contentItem());
     connect(this, &QQuickWindow::beforeSynchronizing, &skin_.drawings(), &Drawings::beginFrame, Qt::DirectConnection);
     connect(this, &QWindow::screenChanged, this, &SceneWindow::fitCanvas);
     connect(this, &QQuickWindow::frameSwapped, this, [this] {

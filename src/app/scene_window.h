@@ -1,6 +1,7 @@
 // The window. It holds items only for the screen under the camera, and scales the canvas to fit.
 #pragma once
 
+#include "app/drawing_item.h"
 #include "app/node_view.h"
 #include "app/touch_layer.h"
 
@@ -34,6 +35,7 @@ private:
     Skin skin_;
     QQuickItem canvas_;
     TouchLayer touchLayer_;
+    SendAheadItem sendAhead_{skin_.drawings()};
     std::unique_ptr<NodeView> screen_;
     std::vector<scene::Node*> sightsAhead_;
     /// The screen has changed: its items have taken what they wanted by the time that the frame is shown.

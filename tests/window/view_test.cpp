@@ -377,6 +377,22 @@ TEST_F(Window, DrawsWhatADoorLeadsToWhileItWaitsAndLetsItGoOnceThrough) {
     EXPECT_EQ(drawings.heldAhead(), 0U);
 }
 
+TEST_F(Window, SendsAFilmsNextShotToTheGraphicsCardBeforeItsCut) {
+    // Its second shot comes on unseen about two seconds in, over a first shot that is all one place.
+    scene::VideoPlayer& film = *play.game().ui.videos.at("pello_head");
+    play.session().scene().camera().position = game::grid::videoPlace;
+    film.play();
+    const auto& shots = film.children();
+    ASSERT_GE(shots.size(), 3U) << "two shots and the curtain";
+    app::Drawings& drawings = window.skin().drawings();
+    const int before = drawings.sentAhead();
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shots.at(1)->get(scene::Property::opacity) == 1; }, 10'000))
+        << "the film's first cut";
+    EXPECT_GT(drawings.sentAhead(), before) << "the second shot's pictures went ahead";
+    EXPECT_FALSE(drawings.sending()) << "some of them were left for the cut";
+}
+
 TEST_F(Window, SavesWhenHiddenAndPassesOnNoneOfTheTimeAway) {
     play.sandbox.storage.files.clear();
     play.game().Fight2();

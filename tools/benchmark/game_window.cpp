@@ -125,6 +125,8 @@ public:
                 while (session_.scene().moving()) {
                     session_.frame(brief_ ? 2.0F : 0.4F);
                     nextFrame();
+                    if (!brief_)
+                        landDrawings();
                 }
                 video->stop();
                 nextSight();
@@ -203,6 +205,21 @@ private:
         while (stopwatch_.frames.empty())
             probe::awaitFrame(window_);
         return *std::ranges::max_element(stopwatch_.frames);
+    }
+
+    /// In play, a film's next shot comes on unseen 0.6 s before its cut, some 36 frames in which its pictures are
+    /// drawn and go to the graphics card. A step of a film here is over when they have, so that its memory is the
+    /// player's.
+    void landDrawings() {
+        app::Drawings& drawings = window_.skin().drawings();
+        drawings.waitForAll();
+        nextFrame();
+        for (int frame = 0; drawings.sending(); ++frame) {
+            if (frame == 100)
+                throw std::runtime_error(
+                    "the pictures drawn ahead in a film were still going to the card 100 frames on");
+            nextFrame();
+        }
     }
 
     /// The main thread's work in all the frames that it takes to show a change and fill in its drawings.
