@@ -13,6 +13,16 @@ struct TextureHolder : QSGNode {
     std::vector<std::shared_ptr<QSGTexture>> sent;
 };
 
+/// Shows the whole of a texture over a rectangle of the item.
+void addImage(QSGNode& parent, QQuickWindow& window, QSGTexture& texture, const QRectF& rect) {
+    QSGImageNode* image = window.createImageNode();
+    image->setTexture(&texture);
+    image->setFiltering(QSGTexture::Linear);
+    image->setRect(rect);
+    image->setSourceRect({{}, texture.textureSize()});
+    parent.appendChildNode(image);
+}
+
 } // namespace
 
 DrawingItem::DrawingItem() {
@@ -79,12 +89,7 @@ QSGNode* DrawingItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*data*
         picture_.drawings->sendAhead(holder->texture);
     if (replaced)
         holder->previous = textureShowsPicture_ ? replaced->previous : replaced->texture;
-    QSGImageNode* image = window()->createImageNode();
-    image->setTexture(holder->texture.get());
-    image->setFiltering(QSGTexture::Linear);
-    image->setRect(QTransform::fromScale(width(), height()).mapRect(raster_->area()));
-    image->setSourceRect({{}, holder->texture->textureSize()});
-    holder->appendChildNode(image);
+    addImage(*holder, *window(), *holder->texture, QTransform::fromScale(width(), height()).mapRect(raster_->area()));
     textureIsCurrent_ = textureShowsPicture_ = true;
     return holder;
 }
@@ -112,13 +117,8 @@ QSGNode* SendAheadItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*dat
     if (textures.empty())
         return nullptr;
     auto* holder = new TextureHolder;
-    for (const auto& texture : textures) {
-        QSGImageNode* image = window()->createImageNode();
-        image->setTexture(texture.get());
-        image->setRect({0, 0, 1, 1});
-        image->setSourceRect({{}, texture->textureSize()});
-        holder->appendChildNode(image);
-    }
+    for (const auto& texture : textures)
+        addImage(*holder, *window(), *texture, {0, 0, 1, 1});
     holder->sent = std::move(textures);
     update(); // Once more, to let these go and send the next.
     return holder;

@@ -273,7 +273,6 @@ void Drawings::beginFrame() {
 
 void Drawings::sendAhead(const std::shared_ptr<QSGTexture>& texture) {
     toSend_.emplace_back(texture);
-    sending_ = true;
     if (wakeSender_)
         wakeSender_();
 }
@@ -292,7 +291,6 @@ std::vector<std::shared_ptr<QSGTexture>> Drawings::toSendNow() {
         }
     }
     toSend_.erase(toSend_.begin(), toSend_.begin() + static_cast<std::ptrdiff_t>(taken));
-    sending_ = !toSend_.empty();
     sent_ += static_cast<int>(now.size());
     return now;
 }

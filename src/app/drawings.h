@@ -113,7 +113,7 @@ public:
     std::vector<std::shared_ptr<QSGTexture>> toSendNow();
     void onSendAhead(std::function<void()> wake) { wakeSender_ = std::move(wake); }
     /// Whether some are still to go, and how many have gone since the start.
-    bool sending() const { return sending_; }
+    bool sending() const { return !toSend_.empty(); }
     int sentAhead() const { return sent_; }
 
     qreal pixelsPerUnit() const { return pixelsPerUnit_; }
@@ -133,7 +133,6 @@ private:
     /// Once sent, a texture needs nothing more; one that is gone before its turn is passed over.
     std::vector<std::weak_ptr<QSGTexture>> toSend_;
     std::function<void()> wakeSender_;
-    std::atomic<bool> sending_ = false;
     std::atomic<int> sent_ = 0;
     std::vector<std::weak_ptr<SharedRaster>> inUse_;
     std::vector<std::shared_ptr<SharedRaster>> heldAhead_;
