@@ -10,7 +10,11 @@ namespace {
 struct TextureHolder : QSGNode {
     std::shared_ptr<QSGTexture> texture;
     std::shared_ptr<QSGTexture> previous;
-    std::vector<std::shared_ptr<QSGTexture>> sent;
+};
+
+/// What the sender draws in one frame, held until the next.
+struct SentTextures : QSGNode {
+    std::vector<std::shared_ptr<QSGTexture>> textures;
 };
 
 /// Shows the whole of a texture over a rectangle of the item.
@@ -116,12 +120,12 @@ QSGNode* SendAheadItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*dat
     std::vector<std::shared_ptr<QSGTexture>> textures = drawings_.toSendNow();
     if (textures.empty())
         return nullptr;
-    auto* holder = new TextureHolder;
+    auto* sent = new SentTextures;
     for (const auto& texture : textures)
-        addImage(*holder, *window(), *texture, {0, 0, 1, 1});
-    holder->sent = std::move(textures);
+        addImage(*sent, *window(), *texture, {0, 0, 1, 1});
+    sent->textures = std::move(textures);
     update(); // Once more, to let these go and send the next.
-    return holder;
+    return sent;
 }
 
 } // namespace app
