@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include <set>
+
 namespace tests {
 namespace {
 
@@ -24,6 +26,42 @@ TEST(Hub, ChangesItsLanguageAtOnceAndKeepsIt) {
         EXPECT_TRUE(play.shows(name));
         play.restart();
         EXPECT_TRUE(play.shows(tasks));
+    }
+}
+
+/// What a plate shows apart from its letters: its skin, the drawings on it and the colour of its text.
+std::string lookOf(scene::Button& plate) {
+    std::string look(plate.skinNow());
+    scene::forEachVisible(plate, [&look](scene::Node& node) {
+        if (const auto* image = scene::as<scene::Image>(&node))
+            look += " " + image->sprite().name;
+        if (const auto* text = scene::as<scene::Label>(&node))
+            look += fmt::format(" {:06x}", text->style().color.rgb);
+    });
+    return look;
+}
+
+TEST(Hub, TheChosenLanguagesPlateStandsOutFromTheOthers) {
+    Play play(saveAs(pello, 0));
+    const auto standsOut = [&play](std::string_view chosen) {
+        const std::string plate = fmt::format("Setting_{}", chosen);
+        std::set<std::string> others;
+        for (const game::Language language : game::languages) {
+            const std::string name = fmt::format("Setting_{}", keyOf(language));
+            scene::Button* shown = play.player().button(name);
+            if (shown == nullptr)
+                return false;
+            if (name != plate)
+                others.insert(lookOf(*shown));
+        }
+        return others.size() == 1 && !others.contains(lookOf(*play.player().button(plate)));
+    };
+    EXPECT_TRUE(standsOut(keyOf(*play.game().language())));
+    for (const char* chosen : {"rus", "spa", "eng", "portu"}) {
+        play.tap(fmt::format("Setting_{}", chosen));
+        EXPECT_TRUE(standsOut(chosen)) << chosen;
+        play.restart();
+        EXPECT_TRUE(standsOut(chosen)) << chosen;
     }
 }
 

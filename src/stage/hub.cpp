@@ -53,14 +53,24 @@ void addSettings(Stage& stage, const Set& set) {
         lockDuring(set.opening, made); // Or the second half of a double tap on a way back would land on it.
         return made;
     };
+    constexpr Box letters{0, 0, 64, 44};
     float x = firstChip;
     for (const game::Language language : game::languages) {
         const auto choose = [&stage, language] {
             stage.game.Setting(language);
             stage.translateCaptions();
         };
-        label(chip(x, {"Setting_" + std::string(keyOf(language)), choose}), {0, 0, 64, 44},
-              theme::sized(theme::onInk, 26), initials[language]);
+        Node& plate = chip(x, {"Setting_" + std::string(keyOf(language)), choose});
+        Label& other = label(plate, letters, theme::sized(theme::onInk, 26), initials[language]);
+        // The language that the game speaks is the selected plate, in brass; a tap on another reopens the hub.
+        Node& chosen = plate.add();
+        chosen.add<Image>({0, 0, 80, 80}, sliced(std::string(theme::brassButton.skin.normal)));
+        label(chosen, letters, theme::sized(theme::onBrass, 26), initials[language]);
+        set.opening.atStart([&game = stage.game, &other, &chosen, language] {
+            const bool isChosen = game.language() == language;
+            chosen.setVisible(isChosen);
+            other.setVisible(!isChosen);
+        });
         x += pitch;
     }
     // A step apart, for it opens a screen where the others only switch.
