@@ -160,16 +160,24 @@ void NodeView::showChildren() {
     }
 }
 
+Picture pictureOf(scene::Node& node, Drawings& drawings) {
+    const auto* image = as<scene::Image>(&node);
+    return image ? Picture{&drawings, image->sprite(), image->crop()} : Picture{&drawings};
+}
+
+Picture skinOf(scene::Node& node, Drawings& drawings) {
+    const auto* button = as<scene::Button>(&node);
+    if (!button)
+        return {&drawings};
+    return {&drawings, {.name = std::string(button->skinNow()), .sliced = true}};
+}
+
 Picture NodeView::picture() const {
-    const auto* image = as<scene::Image>(node_);
-    return image ? Picture{&skin_.drawings(), image->sprite(), image->crop()} : Picture{};
+    return pictureOf(*node_, skin_.drawings());
 }
 
 Picture NodeView::skinPicture() const {
-    const auto* button = as<scene::Button>(node_);
-    if (!button)
-        return {};
-    return {&skin_.drawings(), {.name = std::string(button->skinNow()), .sliced = true}};
+    return skinOf(*node_, skin_.drawings());
 }
 
 bool NodeView::waiting() const {
