@@ -10,6 +10,7 @@
 #include <span>
 
 #ifdef Q_OS_LINUX
+#include <pthread.h>
 #include <sys/resource.h>
 #include <unistd.h>
 #endif
@@ -28,11 +29,13 @@ int threadCount() {
 std::atomic<int> rasterised = 0;
 
 /// Linux, and so Android, schedules ordinary threads by their niceness alone, which Qt's priorities leave as it is.
-/// A phone's background work stands at this one.
+/// A phone's background work stands this far behind the rest of its app. The name tells the thread apart.
 void giveWay() {
 #ifdef Q_OS_LINUX
     constexpr int backgroundNiceness = 10;
-    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), backgroundNiceness);
+    const int game = getpriority(PRIO_PROCESS, static_cast<id_t>(getpid()));
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), game + backgroundNiceness);
+    pthread_setname_np(pthread_self(), "drawing ahead");
 #endif
 }
 
@@ -331,9 +334,9 @@ void Drawings::holdAhead(std::vector<std::shared_ptr<SharedRaster>> held) {
     heldAhead_ = std::move(held);
 }
 
-bool Drawings::aheadDrawn() const {
-    return !heldAhead_.empty() &&
-           std::ranges::all_of(heldAhead_, [](const auto& raster) { return raster->ready_.isFinished(); });
+std::size_t Drawings::drawnAhead() const {
+    return static_cast<std::size_t>(
+        std::ranges::count_if(heldAhead_, [](const auto& raster) { return raster->ready_.isFinished(); }));
 }
 
 bool Drawings::cameReady(const RasterRequest& wanted) {

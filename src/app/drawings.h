@@ -104,8 +104,8 @@ public:
     /// Once another screen is on view, it has taken what it wanted of the look ahead.
     void dropAhead() { holdAhead({}); }
     std::size_t heldAhead() const { return heldAhead_.size(); }
-    /// Whether the look ahead holds drawings and all of them are drawn.
-    bool aheadDrawn() const;
+    /// How many of those are drawn.
+    std::size_t drawnAhead() const;
     /// Whether the raster in use for that request came from the look ahead, drawn before the view asked for it.
     bool cameReady(const RasterRequest& wanted);
     /// How many drawings of all the looks ahead the view has asked for since the start.

@@ -1,5 +1,6 @@
 #include "app/node_view.h"
 
+#include "scene/scene.h"
 #include "stage/theme.h"
 
 #include <QFontDatabase>
@@ -170,6 +171,16 @@ Picture skinOf(scene::Node& node, Drawings& drawings) {
     if (!button)
         return {&drawings};
     return {&drawings, {.name = std::string(button->skinNow()), .sliced = true}};
+}
+
+void forEachRequest(scene::Node& root, Drawings& drawings,
+                    const std::function<void(scene::Node&, const RasterRequest&)>& visit) {
+    scene::forEachVisible(root, [&](scene::Node& node) {
+        for (const Picture& picture : {pictureOf(node, drawings), skinOf(node, drawings)}) {
+            if (const auto request = picture.request({node.size().x, node.size().y}))
+                visit(node, *request);
+        }
+    });
 }
 
 Picture NodeView::picture() const {

@@ -38,11 +38,8 @@ struct Wanted {
 
 /// The requests that the items of a sight's nodes would make.
 void collectRequests(scene::Node& root, Drawings& drawings, std::vector<Wanted>& wanted) {
-    scene::forEachVisible(root, [&](scene::Node& node) {
-        for (const Picture& picture : {pictureOf(node, drawings), skinOf(node, drawings)}) {
-            if (const auto request = picture.request({node.size().x, node.size().y}))
-                wanted.push_back({*request, seen(node), request->pixels.width() * request->pixels.height()});
-        }
+    forEachRequest(root, drawings, [&](scene::Node& node, const RasterRequest& request) {
+        wanted.push_back({request, seen(node), request.pixels.width() * request.pixels.height()});
     });
 }
 
