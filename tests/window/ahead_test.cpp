@@ -40,10 +40,10 @@ std::string nameOf(const app::RasterRequest& request) {
            std::to_string(request.pixels.height());
 }
 
-/// A selra on the hub, in a window at half size, played by its loop unless a test drives the window by hand.
-class LookAhead : public testing::Test {
-protected:
-    explicit LookAhead(bool played = true) {
+/// A game in a window at half size, played by its loop unless a test drives the window by hand.
+class Windowed {
+public:
+    explicit Windowed(const Save& save, bool played = true) : play(save) {
         if (played)
             loop.emplace(play.session(), window);
         QObject::connect(&window, &QQuickWindow::frameSwapped, [this] { ++frames; });
@@ -54,17 +54,23 @@ protected:
 
     scene::Screen& onView() { return *play.session().scene().onView(); }
 
+    Play play;
+    app::SceneWindow window{play.session().scene()};
+    app::Drawings& drawings = window.skin().drawings();
+    std::optional<app::GameLoop> loop;
+    int frames = 0;
+};
+
+/// A selra on the hub, whose way out leads to the camp.
+class LookAhead : public testing::Test, public Windowed {
+protected:
+    explicit LookAhead(bool played = true) : Windowed(saveAs(selra, 4), played) {}
+
     /// The camp stands as it was left, so it is seen once first: its places are then shown as they will be.
     bool lookFromTheHubToTheCamp() {
         play.tap({"HandlerLeave", "Action1"});
         return waitFor([&] { return allDrawn(drawings); }, "the camp's drawings, drawn ahead from the hub");
     }
-
-    Play play{saveAs(selra, 4)};
-    app::SceneWindow window{play.session().scene()};
-    app::Drawings& drawings = window.skin().drawings();
-    std::optional<app::GameLoop> loop;
-    int frames = 0;
 };
 
 class LookAheadByHand : public LookAhead {
@@ -72,23 +78,55 @@ protected:
     LookAheadByHand() : LookAhead(false) {}
 };
 
-TEST_F(LookAhead, GivesTheNextScreenAllThatWasNotOnViewAlreadyAndLetsNoneOfItGoToWaste) {
-    ASSERT_TRUE(lookFromTheHubToTheCamp());
-    const std::vector<app::RasterRequest> onTheHub = requestsOf(onView(), drawings);
-    const auto held = static_cast<int>(drawings.heldAhead());
-    const int taken = drawings.takenAhead();
+Save rested(Save save) {
+    save.energy = 100;
+    return save;
+}
 
-    play.player().tap("HandlerLeave");
-    ASSERT_EQ(play.screen(), "Map0");
-    const int before = frames;
-    ASSERT_TRUE(waitFor([&] { return frames > before + 1; }, "the camp's first frames"));
-    for (const app::RasterRequest& request : requestsOf(onView(), drawings)) {
-        if (std::ranges::find(onTheHub, request) == onTheHub.end()) {
-            EXPECT_TRUE(drawings.cameReady(request)) << nameOf(request) << " was not drawn ahead";
+TEST(LookingAhead, GivesTheNextScreenAllThatWasNotOnViewAlreadyAndLetsNoneOfItGoToWaste) {
+    const struct {
+        const char* way;
+        Save save;
+        /// Comes to the cue, the screen whose next tap leads on, having seen once where it leads.
+        std::function<void(Play&)> cue;
+        const char* tap;
+        const char* next;
+    } ways[] = {
+        {"the hub's way out to the camp", saveAs(selra, 4),
+         [](Play& play) {
+             play.tap({"HandlerLeave", "Action1"});
+         },
+         "HandlerLeave", "Map0"},
+        {"the last line before Dravo's hunt, with the hunt's buttons", rested(saveAs(dravo, 3)),
+         [](Play& play) {
+             play.game().Map3();
+             play.tap({"Story5", "Story5", "HandlerLeave", "Story5"});
+         },
+         "Story5", "Action3"},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.way);
+        Windowed windowed(way.save);
+        app::Drawings& drawings = windowed.drawings;
+        way.cue(windowed.play);
+        ASSERT_TRUE(waitFor([&] { return allDrawn(drawings); }, std::string("the drawings ahead of ") + way.next));
+        const std::vector<app::RasterRequest> onView = requestsOf(windowed.onView(), drawings);
+        const auto held = static_cast<int>(drawings.heldAhead());
+        const int taken = drawings.takenAhead();
+
+        ASSERT_TRUE(windowed.play.player().tap(way.tap));
+        ASSERT_EQ(windowed.play.screen(), way.next);
+        const int before = windowed.frames;
+        ASSERT_TRUE(
+            waitFor([&] { return windowed.frames > before + 1; }, std::string("the first frames of ") + way.next));
+        for (const app::RasterRequest& request : requestsOf(windowed.onView(), drawings)) {
+            if (std::ranges::find(onView, request) == onView.end()) {
+                EXPECT_TRUE(drawings.cameReady(request)) << nameOf(request) << " was not drawn ahead";
+            }
         }
+        EXPECT_EQ(drawings.takenAhead() - taken, held) << way.next << " asked for every drawing made ahead for it";
+        EXPECT_EQ(drawings.heldAhead(), 0U);
     }
-    EXPECT_EQ(drawings.takenAhead() - taken, held) << "the camp asked for every drawing made ahead for it";
-    EXPECT_EQ(drawings.heldAhead(), 0U);
 }
 
 TEST_F(LookAhead, KeepsTheRestWhenTheScreenOnViewTakesOneOfItsDrawings) {
