@@ -22,7 +22,7 @@ std::string nameOf(scene::Node* sight) {
 }
 
 TEST(Ahead, NamesWhatEachWayOutOpens) {
-    const auto shopper = [](game::Operation map, std::string chapter, bool shelves) {
+    const auto shopper = [](game::Operation map, const std::string& chapter, bool shelves) {
         return [=](Play& play) {
             (play.game().*map)();
             play.player().settle();
