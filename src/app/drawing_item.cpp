@@ -29,6 +29,13 @@ void addImage(QSGNode& parent, QQuickWindow& window, QSGTexture& texture, const 
 
 } // namespace
 
+std::optional<RasterRequest> Picture::request(QSizeF size) const {
+    if (sprite.name.empty())
+        return std::nullopt;
+    const qreal resolution = drawings->pixelsPerUnit();
+    return RasterRequest{sprite, crop, (size * resolution).toSize().expandedTo({1, 1}), resolution};
+}
+
 DrawingItem::DrawingItem() {
     setFlag(ItemHasContents);
     connect(&arrival_, &QFutureWatcherBase::finished, this, [this] {
@@ -50,13 +57,11 @@ void DrawingItem::setPicture(const Picture& picture) {
 // Every item of a new screen is polished before any is painted, so their drawings are made side by side.
 void DrawingItem::updatePolish() {
     const auto swungFrom = textureShowsPicture_ ? previous_ : raster_;
-    if (picture_.sprite.name.empty()) {
-        raster_.reset();
-    } else {
-        const qreal resolution = picture_.drawings->pixelsPerUnit();
-        const QSize pixels = (size() * resolution).toSize().expandedTo({1, 1});
-        raster_ = picture_.drawings->request({picture_.sprite, picture_.crop, pixels, resolution});
+    if (const auto wanted = picture_.request(size())) {
+        raster_ = picture_.drawings->request(*wanted);
         arrival_.setFuture(raster_->ready());
+    } else {
+        raster_.reset();
     }
     previous_ = swungFrom;
     textureIsCurrent_ = false;

@@ -15,6 +15,9 @@ struct Picture {
     scene::Box crop{};
 
     bool operator==(const Picture&) const = default;
+    /// What an item of that size asks the drawings for: its own pixels at the window's resolution. Nothing if there
+    /// is no picture.
+    std::optional<RasterRequest> request(QSizeF size) const;
 };
 
 class DrawingItem : public QQuickItem {

@@ -9,6 +9,12 @@
 #include <future>
 #include <span>
 
+#ifdef Q_OS_LINUX
+#include <pthread.h>
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
+
 namespace app {
 namespace {
 
@@ -18,6 +24,19 @@ constexpr int mostPixelsForOneThread = 600'000;
 
 int threadCount() {
     return std::clamp(QThread::idealThreadCount(), 2, 4);
+}
+
+std::atomic<int> rasterised = 0;
+
+/// Linux, and so Android, schedules ordinary threads by their niceness alone, which Qt's priorities leave as it is.
+/// A phone's background work stands this far behind the rest of its app. The name tells the thread apart.
+void giveWay() {
+#ifdef Q_OS_LINUX
+    constexpr int backgroundNiceness = 10;
+    const int game = getpriority(PRIO_PROCESS, static_cast<id_t>(getpid()));
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), game + backgroundNiceness);
+    pthread_setname_np(pthread_self(), "drawing ahead");
+#endif
 }
 
 struct Source {
@@ -148,7 +167,12 @@ QRectF drawnShare(const std::string& name) {
             bounds.width() / frame.width(), bounds.height() / frame.height()};
 }
 
+int rasterisedSoFar() {
+    return rasterised;
+}
+
 Raster rasterise(const RasterRequest& request, bool hurried) {
+    ++rasterised;
     const Source source(request.sprite.name);
     QSvgRenderer svg(source.file);
     if (!svg.isValid())
@@ -183,6 +207,13 @@ std::shared_ptr<QSGTexture> SharedRaster::texture(QQuickWindow& window) {
 Drawings::Drawings() {
     workers_.setMaxThreadCount(threadCount());
     aheadWorker_.setMaxThreadCount(1);
+    aheadWorker_.setThreadPriority(QThread::LowestPriority);
+}
+
+Drawings::~Drawings() {
+    aheadWorker_.clear();
+    workers_.clear();
+    heldAhead_.clear();
 }
 
 std::shared_ptr<SharedRaster> Drawings::find(const RasterRequest& wanted) {
@@ -205,14 +236,26 @@ std::shared_ptr<SharedRaster> Drawings::make(const RasterRequest& wanted, bool a
     // Asked for on view while it is being drawn ahead, it is drawn again in a hurry: whichever is done first counts.
     raster->draw_ = [promise, done = std::make_shared<std::atomic_flag>(), wantedBy = std::weak_ptr(raster),
                      room = roomAhead_](bool hurried) {
-        if (done->test() || (!hurried && *room <= 0))
+        const auto target = wantedBy.lock();
+        if (target && !hurried)
+            target->queuedAhead_ = false;
+        if (done->test())
             return;
-        if (const auto target = wantedBy.lock()) {
+        if (!hurried) {
+            const std::scoped_lock counting(room->lock);
+            if (room->left <= 0)
+                return;
+        }
+        if (target) {
             Raster drawn = rasterise(target->request_, hurried);
             if (done->test_and_set())
                 return;
-            if (!hurried)
-                *room -= drawn.image.sizeInBytes();
+            if (!hurried) {
+                const std::scoped_lock counting(room->lock);
+                target->chargedAhead_ = drawn.image.sizeInBytes();
+                if (target->countsAhead_)
+                    room->left -= target->chargedAhead_;
+            }
             target->raster_ = std::move(drawn);
             target->drawn_.release();
         } else if (done->test_and_set()) {
@@ -226,10 +269,12 @@ std::shared_ptr<SharedRaster> Drawings::make(const RasterRequest& wanted, bool a
 std::shared_ptr<SharedRaster> Drawings::request(const RasterRequest& wanted) {
     if (auto known = find(wanted)) {
         if (std::exchange(known->ahead_, false)) {
-            aheadTaken_ = true;
             ++takenAhead_;
-            std::erase(heldAhead_, known);
-            if (!known->ready_.isFinished())
+            known->cameReady_ = known->ready_.isFinished();
+            auto rest = heldAhead_; // The rest stays ahead, with the room that this one leaves.
+            std::erase(rest, known);
+            holdAhead(std::move(rest));
+            if (!known->cameReady_)
                 workers_.start([draw = known->draw_] { draw(true); }, priorityOf(wanted));
         }
         return known;
@@ -239,31 +284,64 @@ std::shared_ptr<SharedRaster> Drawings::request(const RasterRequest& wanted) {
     return raster;
 }
 
+void Drawings::queueAhead(const std::shared_ptr<SharedRaster>& raster, int turn) {
+    raster->queuedAhead_ = true;
+    aheadWorker_.start(
+        [draw = raster->draw_] {
+            giveWay();
+            draw(false);
+        },
+        -turn);
+}
+
 void Drawings::drawAhead(std::span<const RasterRequest> wanted, qint64 bytes) {
-    *roomAhead_ = bytes;
-    for (const auto& kept : heldAhead_) {
-        if (kept->ready_.isFinished())
-            *roomAhead_ -= kept->raster_.image.sizeInBytes();
-    }
     std::vector<std::shared_ptr<SharedRaster>> held;
-    int turn = 0;
+    std::vector<std::shared_ptr<SharedRaster>> toQueue;
     for (const RasterRequest& request : wanted) {
         auto known = find(request);
         if (known && !known->ahead_)
             continue;
         if (!known) {
             known = make(request, true);
-            aheadWorker_.start([draw = known->draw_] { draw(false); }, -++turn);
+            ++madeAhead_;
+            toQueue.push_back(known);
+        } else if (!known->ready_.isFinished() && !known->queuedAhead_) {
+            toQueue.push_back(known); // Passed over for want of room by an earlier look.
         }
         if (std::ranges::find(held, known) == held.end())
             held.push_back(std::move(known));
     }
+    {
+        const std::scoped_lock counting(roomAhead_->lock);
+        roomAhead_->bytes = bytes;
+    }
+    holdAhead(std::move(held));
+    int turn = 0;
+    for (const auto& raster : toQueue)
+        queueAhead(raster, ++turn);
+}
+
+void Drawings::holdAhead(std::vector<std::shared_ptr<SharedRaster>> held) {
+    // A drawing under way charges what it takes once it is done, if it is still held then.
+    const std::scoped_lock counting(roomAhead_->lock);
+    for (const auto& before : heldAhead_)
+        before->countsAhead_ = false;
+    roomAhead_->left = roomAhead_->bytes;
+    for (const auto& kept : held) {
+        kept->countsAhead_ = true;
+        roomAhead_->left -= kept->chargedAhead_;
+    }
     heldAhead_ = std::move(held);
 }
 
-void Drawings::dropAhead() {
-    heldAhead_.clear();
-    aheadTaken_ = false;
+std::size_t Drawings::drawnAhead() const {
+    return static_cast<std::size_t>(
+        std::ranges::count_if(heldAhead_, [](const auto& raster) { return raster->ready_.isFinished(); }));
+}
+
+bool Drawings::cameReady(const RasterRequest& wanted) {
+    const auto known = find(wanted);
+    return known && known->cameReady_;
 }
 
 void Drawings::beginFrame() {

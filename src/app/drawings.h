@@ -15,6 +15,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <span>
 
 namespace app {
@@ -43,6 +44,8 @@ bool drawingExists(const std::string& name);
 QRectF drawnShare(const std::string& name);
 /// In a hurry, a large whole drawing is shared out among several threads.
 Raster rasterise(const RasterRequest& request, bool hurried = true);
+/// How many drawings have been turned into pixels since the start, by any thread.
+int rasterisedSoFar();
 
 /// One request's pixels, shared by all the items that show them.
 class SharedRaster {
@@ -68,6 +71,14 @@ private:
     std::function<void(bool hurried)> draw_;
     /// Asked only for what may come next, and not yet for anything on view.
     bool ahead_ = false;
+    /// Asked for on view only after the look ahead had drawn it.
+    bool cameReady_ = false;
+    /// Waiting in the look ahead's queue. Its thread clears it once it takes the raster up, whether there is room or
+    /// not.
+    std::atomic<bool> queuedAhead_ = false;
+    /// What its pixels take of the look ahead's room, and whether the look ahead holds it; under the room's lock.
+    qint64 chargedAhead_ = 0;
+    bool countsAhead_ = false;
     /// Opens when `ready_` finishes; unlike the future, it can be waited on for a limited time.
     QSemaphore drawn_;
     Raster raster_;
@@ -78,23 +89,32 @@ class Drawings : public QObject {
     Q_OBJECT
 public:
     Drawings();
+    /// Waits only for the drawings under way: nobody will see those still queued.
+    ~Drawings() override;
+    Drawings(const Drawings&) = delete;
+    Drawings& operator=(const Drawings&) = delete;
 
     /// Equal requests share one raster for as long as anybody holds it.
     std::shared_ptr<SharedRaster> request(const RasterRequest& wanted);
     /// Has what may come on view next drawn by a thread of its own, in this order until the pictures fill `bytes`,
     /// and holds it until it is asked for or let go. What an earlier look ahead holds and these do not want is let
-    /// go. A raster already on view is left out: only its texture is kept, and holding it would not spare the next
-    /// screen the drawing.
+    /// go; what it holds and these want is kept, and counts against `bytes`. A raster already on view is left out:
+    /// only its texture is kept, and holding it would not spare the next screen the drawing.
     void drawAhead(std::span<const RasterRequest> wanted, qint64 bytes);
-    /// Once a frame has shown whatever took drawings from the look ahead, the rest will not be used now.
-    bool aheadTaken() const { return aheadTaken_; }
-    void dropAhead();
+    /// Once another screen is on view, it has taken what it wanted of the look ahead.
+    void dropAhead() { holdAhead({}); }
     std::size_t heldAhead() const { return heldAhead_.size(); }
+    /// How many of those are drawn.
+    std::size_t drawnAhead() const;
+    /// Whether the raster in use for that request came from the look ahead, drawn before the view asked for it.
+    bool cameReady(const RasterRequest& wanted);
     /// How many drawings of all the looks ahead the view has asked for since the start.
     int takenAhead() const { return takenAhead_; }
-    void waitForAll() {
-        aheadWorker_.waitForDone();
-        workers_.waitForDone();
+    /// How many rasters the looks ahead have made since the start, drawn or not.
+    int madeAhead() const { return madeAhead_; }
+    /// Whether every queued drawing was done within the bound.
+    bool waitForAll(int milliseconds = -1) {
+        return aheadWorker_.waitForDone(milliseconds) && workers_.waitForDone(milliseconds);
     }
 
     /// A frame waits only so long for its drawings. Those that come later are filled in under the opening curtain.
@@ -112,7 +132,7 @@ public:
     /// Those to send in this frame. For the render thread, while the main thread stands still.
     std::vector<std::shared_ptr<QSGTexture>> toSendNow();
     void onSendAhead(std::function<void()> wake) { wakeSender_ = std::move(wake); }
-    /// Whether some are still to go, and how many have gone since the start.
+    /// Whether some are still to go, and how many have gone since the start. For the main thread, between frames.
     bool sending() const { return !toSend_.empty(); }
     int sentAhead() const { return sent_; }
 
@@ -123,26 +143,41 @@ signals:
     void resolutionChanged();
 
 private:
+    /// What the pictures drawn ahead may still fill, in bytes. The thread that draws ahead charges each picture that
+    /// it draws while the look ahead holds it, and the main thread gives back what the look ahead lets go.
+    struct Room {
+        std::mutex lock;
+        qint64 bytes = 0;
+        qint64 left = 0;
+    };
+
     std::shared_ptr<SharedRaster> find(const RasterRequest& wanted);
+    void queueAhead(const std::shared_ptr<SharedRaster>& raster, int turn);
+    /// Lets go of what the look ahead held and is not among these, and counts the room that these leave.
+    void holdAhead(std::vector<std::shared_ptr<SharedRaster>> held);
     std::shared_ptr<SharedRaster> make(const RasterRequest& wanted, bool ahead);
 
     qreal pixelsPerUnit_ = 1;
     QDeadlineTimer patience_;
     bool skipNext_ = false;
     bool skipping_ = false;
+    // `toSend_`, `sent_` and `wakeSender_` belong to the scene graph's synchronisation, where items make their
+    // textures: the render thread fills and empties the queue while the main thread stands still for it (or the main
+    // thread itself, where there is no render thread). The main thread reads them only between frames, through
+    // `sending()` and `sentAhead()`, and so needs no lock.
     /// Once sent, a texture needs nothing more; one that is gone before its turn is passed over.
     std::vector<std::weak_ptr<QSGTexture>> toSend_;
     std::function<void()> wakeSender_;
     std::atomic<int> sent_ = 0;
     std::vector<std::weak_ptr<SharedRaster>> inUse_;
     std::vector<std::shared_ptr<SharedRaster>> heldAhead_;
-    bool aheadTaken_ = false;
     int takenAhead_ = 0;
-    /// What the pictures of the look ahead may still fill, in bytes.
-    std::shared_ptr<std::atomic<qint64>> roomAhead_ = std::make_shared<std::atomic<qint64>>(0);
+    int madeAhead_ = 0;
+    std::shared_ptr<Room> roomAhead_ = std::make_shared<Room>();
 
     QThreadPool workers_;
-    /// One thread of its own for what is drawn ahead, so that a screen that opens unforeseen never waits for it.
+    /// One thread of its own for what is drawn ahead, so that a screen that opens unforeseen never waits for it. It
+    /// gives way to the workers, which draw what is on view.
     QThreadPool aheadWorker_;
 };
 

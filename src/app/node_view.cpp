@@ -1,5 +1,6 @@
 #include "app/node_view.h"
 
+#include "scene/scene.h"
 #include "stage/theme.h"
 
 #include <QFontDatabase>
@@ -160,16 +161,34 @@ void NodeView::showChildren() {
     }
 }
 
+Picture pictureOf(scene::Node& node, Drawings& drawings) {
+    const auto* image = as<scene::Image>(&node);
+    return image ? Picture{&drawings, image->sprite(), image->crop()} : Picture{&drawings};
+}
+
+Picture skinOf(scene::Node& node, Drawings& drawings) {
+    const auto* button = as<scene::Button>(&node);
+    if (!button)
+        return {&drawings};
+    return {&drawings, {.name = std::string(button->skinNow()), .sliced = true}};
+}
+
+void forEachRequest(scene::Node& root, Drawings& drawings,
+                    const std::function<void(scene::Node&, const RasterRequest&)>& visit) {
+    scene::forEachVisible(root, [&](scene::Node& node) {
+        for (const Picture& picture : {pictureOf(node, drawings), skinOf(node, drawings)}) {
+            if (const auto request = picture.request({node.size().x, node.size().y}))
+                visit(node, *request);
+        }
+    });
+}
+
 Picture NodeView::picture() const {
-    const auto* image = as<scene::Image>(node_);
-    return image ? Picture{&skin_.drawings(), image->sprite(), image->crop()} : Picture{};
+    return pictureOf(*node_, skin_.drawings());
 }
 
 Picture NodeView::skinPicture() const {
-    const auto* button = as<scene::Button>(node_);
-    if (!button)
-        return {};
-    return {&skin_.drawings(), {.name = std::string(button->skinNow()), .sliced = true}};
+    return skinOf(*node_, skin_.drawings());
 }
 
 bool NodeView::waiting() const {

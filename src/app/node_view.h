@@ -26,6 +26,14 @@ private:
 
 class Placement;
 
+/// The pictures that the items of a node show, for the view and for whatever foresees it: an image's own, a button's
+/// skin. Without one, no sprite.
+Picture pictureOf(scene::Node& node, Drawings& drawings);
+Picture skinOf(scene::Node& node, Drawings& drawings);
+/// What the items of a node and of all its visible children ask the drawings for, with the node that asks.
+void forEachRequest(scene::Node& root, Drawings& drawings,
+                    const std::function<void(scene::Node&, const RasterRequest&)>& visit);
+
 class NodeView : public QObject, private scene::Watcher {
     Q_OBJECT
     Q_PROPERTY(app::Picture picture READ picture NOTIFY changed)

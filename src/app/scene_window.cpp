@@ -36,19 +36,10 @@ struct Wanted {
     int pixels;
 };
 
-/// The requests that the items of a sight's nodes would make, as `DrawingItem` makes them.
-void collectRequests(scene::Node& root, qreal pixelsPerUnit, std::vector<Wanted>& wanted) {
-    scene::forEachVisible(root, [&](scene::Node& node) {
-        const QSize pixels = (QSizeF(node.size().x, node.size().y) * pixelsPerUnit).toSize().expandedTo({1, 1});
-        const auto want = [&](const scene::Sprite& sprite, scene::Box crop) {
-            if (sprite.name.empty())
-                return;
-            wanted.push_back({{sprite, crop, pixels, pixelsPerUnit}, seen(node), pixels.width() * pixels.height()});
-        };
-        if (const auto* image = scene::as<scene::Image>(&node))
-            want(image->sprite(), image->crop());
-        if (const auto* button = scene::as<scene::Button>(&node))
-            want({.name = std::string(button->skinNow()), .sliced = true}, {});
+/// The requests that the items of a sight's nodes would make.
+void collectRequests(scene::Node& root, Drawings& drawings, std::vector<Wanted>& wanted) {
+    forEachRequest(root, drawings, [&](scene::Node& node, const RasterRequest& request) {
+        wanted.push_back({request, seen(node), request.pixels.width() * request.pixels.height()});
     });
 }
 
@@ -78,10 +69,12 @@ SceneWindow::SceneWindow(scene::Scene& scene) : scene_(scene), touchLayer_(scene
     connect(this, &QQuickWindow::beforeSynchronizing, &skin_.drawings(), &Drawings::beginFrame, Qt::DirectConnection);
     connect(this, &QWindow::screenChanged, this, &SceneWindow::fitCanvas);
     connect(this, &QQuickWindow::frameSwapped, this, [this] {
-        if (std::exchange(screenChanged_, false) || skin_.drawings().aheadTaken()) {
-            skin_.drawings().dropAhead();
-            sightsAhead_.clear();
-        }
+        if (!std::exchange(screenChanged_, false))
+            return;
+        skin_.drawings().dropAhead();
+        sightsAhead_.clear();
+        if (auto sights = std::exchange(sightsWaiting_, std::nullopt))
+            drawAhead(*sights);
     });
     fitCanvas();
     showChanges();
@@ -97,6 +90,7 @@ void SceneWindow::showChanges() {
     if (screen_ && screen_->node() != onView) {
         screen_.reset();
         screenChanged_ = true;
+        sightsWaiting_.reset(); // They were seen from the screen before.
         skin_.drawings().skipFrame();
         QTimer::singleShot(std::chrono::milliseconds(50), this, trimHeap);
     }
@@ -107,7 +101,11 @@ void SceneWindow::showChanges() {
 }
 
 void SceneWindow::drawAhead(const std::vector<scene::Node*>& sights) {
-    if (sights == sightsAhead_ || screenChanged_)
+    if (screenChanged_) {
+        sightsWaiting_ = sights; // Until the new screen's first frame has taken what it wants of the last look.
+        return;
+    }
+    if (sights == sightsAhead_)
         return;
     sightsAhead_ = sights;
     const qreal pixelsPerUnit = skin_.drawings().pixelsPerUnit();
@@ -115,9 +113,9 @@ void SceneWindow::drawAhead(const std::vector<scene::Node*>& sights) {
     for (scene::Node* sight : sights) {
         std::vector<Wanted> ofSight;
         if (const auto* film = scene::as<scene::VideoPlayer>(sight))
-            collectRequests(*film->firstFrame(), pixelsPerUnit, ofSight);
+            collectRequests(*film->firstFrame(), skin_.drawings(), ofSight);
         else
-            collectRequests(*sight, pixelsPerUnit, ofSight);
+            collectRequests(*sight, skin_.drawings(), ofSight);
         // Within a sight, what is seen and large decides how long it takes to open.
         std::ranges::stable_sort(ofSight, [](const Wanted& one, const Wanted& other) {
             return std::tie(one.seen, one.pixels) > std::tie(other.seen, other.pixels);

@@ -21,7 +21,8 @@ public:
     void showChanges();
     /// Has the workers draw what may come on view next (screens, or films from their first frame) while nothing on
     /// view waits for them. The largest drawings go first, up to a bound on memory; all are let go once another screen
-    /// is on view, whether it took them or not. Asked again for the same sights, it does nothing.
+    /// is on view, whether it took them or not. Asked again for the same sights, it does nothing. Asked before a new
+    /// screen's first frame is shown, it draws them just after.
     void drawAhead(const std::vector<scene::Node*>& sights);
     Skin& skin() { return skin_; }
 
@@ -38,6 +39,7 @@ private:
     SendAheadItem sendAhead_{skin_.drawings()};
     std::unique_ptr<NodeView> screen_;
     std::vector<scene::Node*> sightsAhead_;
+    std::optional<std::vector<scene::Node*>> sightsWaiting_;
     /// The screen has changed: its items have taken what they wanted by the time that the frame is shown.
     bool screenChanged_ = false;
 };

@@ -15,7 +15,7 @@ constexpr std::pair<Operation, ScreenId> screenCalls[] = {
     {&Game::Fight13, grid::fight(13)},
 };
 
-constexpr float rows = ByScreen<int>{}.size();
+constexpr std::size_t rows = ByScreen<int>{}.size();
 
 std::optional<ScreenId> screenOpenedBy(Operation call) {
     const auto* found = std::ranges::find(screenCalls, call, &std::pair<Operation, ScreenId>::first);
@@ -33,15 +33,10 @@ const panel::Script_fight& Game::fightOn(ScreenId screen) const {
 }
 
 std::optional<ScreenId> Game::screenOnView() const {
-    const scene::Vec2 at = ui.mainCamera->position;
-    const float row = std::round(-at.y / 1000);
-    if (row < 0 || row >= rows)
+    const std::optional<ScreenId> screen = ScreenId::at(ui.mainCamera->position);
+    if (!screen || screen->number >= rows)
         return std::nullopt;
-    for (const Kind kind : {Kind::Fight, Kind::Action, Kind::Story, Kind::Map, Kind::Event}) {
-        if (const ScreenId screen{kind, static_cast<std::size_t>(row)}; screen.place() == at)
-            return screen;
-    }
-    return std::nullopt;
+    return screen;
 }
 
 scene::VideoPlayer* Game::filmOfStep(ScreenId dialog) const {
@@ -76,22 +71,15 @@ void Game::lookPastMap(std::size_t number, Ahead& ahead) const {
         else if (const auto dialog = dialogOpenedBy(place.opens); dialog && !ahead.film)
             ahead.film = filmOfStep(*dialog); // A place whose chapter goes straight to its cutscene.
     }
-    // The end of the city's titan-slaying is selra's to see.
-    const scene::Button* mode = ui.mode_map[Mode::city].button;
-    if (number == 4 && !ahead.film && mode && mode->visible() && mode->enabled())
-        ahead.film = filmAt(Who::selra, quest, action_game);
-}
-
-void Game::lookPastShop(ScreenId screen, Ahead& ahead) const {
-    // The camp's and the outfitter's menus and shelves have a way out to their map.
-    const auto door = [&](const ShopRefs& shop, ScreenId map) {
-        if (!shop.object_story.empty() && !shop.object_story.front()->visible())
-            ahead.screens.push_back(map);
-    };
-    if (screen == grid::story(0))
-        door(ui.shop_story0, grid::map(0));
-    else if (screen == grid::story(6))
-        door(ui.shop_story6, grid::map(3));
+    // The end of a titan-slaying mode on this map, whose hero may go straight to a cutscene.
+    for (const Mode mode : modes) {
+        const scene::Button* ending = ui.mode_map[mode].button;
+        if (!ending || std::ranges::find(ui.object_map.at(number), ending) == ui.object_map.at(number).end() ||
+            !ending->visible() || !ending->enabled())
+            continue;
+        if (const Handover handover = handoverOf(mode); handover.then == &Game::StartVideo && !ahead.film)
+            ahead.film = filmAt(handover.hero, quest, action_game);
+    }
 }
 
 Ahead Game::ahead() const {
@@ -108,7 +96,10 @@ Ahead Game::ahead() const {
             if (const auto opened = screenOpenedBy(scene->then))
                 ahead.screens.push_back(*opened);
         }
-        lookPastShop(*screen, ahead);
+        if (const Operation exit = shopExitOn(*screen)) {
+            if (const auto map = screenOpenedBy(exit))
+                ahead.screens.push_back(*map);
+        }
         break;
     case Kind::Fight:
         // Once the fight is over, its verdict decides the film that its result may start.
@@ -119,8 +110,10 @@ Ahead Game::ahead() const {
         lookPastMap(screen->number, ahead);
         break;
     case Kind::Action:
-        if (screen->number == grid::hub.number) // Where the way out leads.
-            ahead.screens.push_back(grid::map(played() == Who::dravo ? 3 : 0));
+        if (*screen == grid::hub) {
+            if (const auto map = screenOpenedBy(wayOut()))
+                ahead.screens.push_back(*map);
+        }
         break;
     }
     return ahead;

@@ -101,15 +101,20 @@ struct Game::Shop {
     const ShopRefs& ui;
     People customers;
     Scene afterPurchase;
+    /// The map that its way out leads back to.
+    Operation exit;
 };
 
 Game::Shop Game::campShop() const {
-    return {
-        grid::story(0), ui.shop_story0, cadets, {.cast = {Who::played, nobody, instructor}, .lines = instructorsDoubt}};
+    return {grid::story(0),
+            ui.shop_story0,
+            cadets,
+            {.cast = {Who::played, nobody, instructor}, .lines = instructorsDoubt},
+            &Game::Map0};
 }
 
 Game::Shop Game::outfitter() const {
-    return {grid::story(6), ui.shop_story6, {dravo}, {.cast = {dravo, ulvo}, .lines = ulvosPraise}};
+    return {grid::story(6), ui.shop_story6, {dravo}, {.cast = {dravo, ulvo}, .lines = ulvosPraise}, &Game::Map3};
 }
 
 void Game::Equip() {
@@ -160,9 +165,8 @@ void Game::Story0_menu() {
 }
 
 void Game::Story0_exit() {
-    restoreDialog(ui.shop_story0);
-    next = 0;
-    Map0();
+    next = 0; // The camp's chapter starts over on the next visit.
+    leave(campShop());
 }
 
 void Game::Story6_shop() {
@@ -180,8 +184,21 @@ void Game::Story6_menu() {
 }
 
 void Game::Story6_exit() {
-    restoreDialog(ui.shop_story6);
-    Map3();
+    leave(outfitter());
+}
+
+void Game::leave(const Shop& shop) {
+    restoreDialog(shop.ui);
+    (this->*shop.exit)();
+}
+
+Operation Game::shopExitOn(ScreenId screen) const {
+    for (const Shop& shop : {campShop(), outfitter()}) {
+        // The way out is there whenever the menu or the shelves stand in the dialog's stead.
+        if (shop.screen == screen && !shop.ui.object_story.empty() && !shop.ui.object_story.front()->visible())
+            return shop.exit;
+    }
+    return nullptr;
 }
 
 void Game::openShop(const Shop& shop) {

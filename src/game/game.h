@@ -91,6 +91,8 @@ public:
     void Action14();
     void Action14_reward();
     void HandlerLeave();
+    /// Where leaving the hub or a hunt takes the played character: to the map of their own quarter.
+    Operation wayOut() const;
     void HandlerClose() { Action1(); }
 
     // notices.cpp: gift codes, notices and links.
@@ -305,17 +307,18 @@ private:
     scene::VideoPlayer* filmOfStep(ScreenId dialog) const;
     /// What the doors of that map lead to.
     void lookPastMap(std::size_t number, Ahead& ahead) const;
-    /// Where the way out of a camp's or outfitter's menu leads.
-    void lookPastShop(ScreenId screen, Ahead& ahead) const;
 
     // equipment.cpp
     struct Shop;
     void showEquipment(const EquipmentRefs& panel, People served);
     void openShop(const Shop& shop);
+    void leave(const Shop& shop);
     bool buy(const Shop& shop, std::size_t offer);
     void thank(const Shop& shop);
     Shop campShop() const;
     Shop outfitter() const;
+    /// Where the way out of the camp's or the outfitter's menu or shelves on that screen leads, if one is on view.
+    Operation shopExitOn(ScreenId screen) const;
 
     // fight/story_fights.cpp and fight/hunts.cpp
     void openCounterFight(std::size_t number);
@@ -325,6 +328,13 @@ private:
     void openHuntFight(Hunt hunt);
     void settleHunt(Hunt hunt, Operation then);
     void huntOrRest(Operation hunt, Operation rest);
+    /// Who sees a titan-slaying mode to its end, and what they go on to.
+    struct Handover {
+        Who hero;
+        Operation then;
+    };
+    static Handover handoverOf(Mode mode);
+    void finishMode(Mode mode);
 
     platform::Device device_;
     platform::AdService& adService_;

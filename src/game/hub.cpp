@@ -62,11 +62,12 @@ void Game::Action1_exchange() {
     Action1();
 }
 
+Operation Game::wayOut() const {
+    return played() == Who::dravo ? &Game::Map3 : &Game::Map0;
+}
+
 void Game::HandlerLeave() {
-    if (played() == Who::dravo)
-        Map3();
-    else
-        Map0();
+    (this->*wayOut())();
 }
 
 } // namespace game

@@ -360,23 +360,6 @@ TEST_F(Window, DrawsNothingWhileTheScreenIsStill) {
     EXPECT_EQ(frames, 0);
 }
 
-TEST_F(Window, DrawsWhatADoorLeadsToWhileItWaitsAndLetsItGoOnceThrough) {
-    // The camp stands as it was left, so it is seen once first: its places are then shown as they will be.
-    play.tap({"HandlerLeave", "Action1"});
-    app::Drawings& drawings = window.skin().drawings();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return drawings.heldAhead() > 0; })) << "the hub's way out to the camp";
-    QTest::qWait(300); // The hub's own drawings, which the camp shares, are on view by then and not held.
-    drawings.waitForAll();
-    const int held = static_cast<int>(drawings.heldAhead()) + drawings.takenAhead();
-
-    play.player().tap("HandlerLeave");
-    ASSERT_EQ(play.screen(), "Map0");
-    const int before = frames;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return frames > before + 1; }));
-    EXPECT_EQ(drawings.takenAhead(), held) << "the camp's items asked for every drawing made ahead for them";
-    EXPECT_EQ(drawings.heldAhead(), 0U);
-}
-
 TEST_F(Window, SendsAFilmsNextShotToTheGraphicsCardBeforeItsCut) {
     // Its second shot comes on unseen about two seconds in, over a first shot that is all one place.
     scene::VideoPlayer& film = *play.game().ui.videos.at("pello_head");

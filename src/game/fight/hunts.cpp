@@ -227,20 +227,32 @@ void Game::HandlerTitan3() {
 
 // A finale borrows its hero. The loan is not saved, so a restart returns to the character whom the player chose.
 
+Game::Handover Game::handoverOf(Mode mode) {
+    constexpr ByMode<Handover> handovers{{{
+        {selra, &Game::StartVideo},
+        {marrek, &Game::Story13},
+        {gorrik, &Game::Story14},
+    }}};
+    return handovers[mode];
+}
+
+void Game::finishMode(Mode mode) {
+    const Handover handover = handoverOf(mode);
+    player = handover.hero;
+    goOn(handover.then);
+}
+
 void Game::HandlerMode() {
-    player = selra;
-    goOn(&Game::StartVideo);
+    finishMode(Mode::city);
 }
 
 void Game::HandlerMode2() {
-    player = marrek;
-    goOn(&Game::Story13);
+    finishMode(Mode::wall);
 }
 
 void Game::HandlerMode3() {
-    player = gorrik;
-    quest[gorrik] = 4;
-    goOn(&Game::Story14);
+    quest[gorrik] = 4; // Gorrik's story takes up where his finale begins.
+    finishMode(Mode::headquarters);
 }
 
 } // namespace game
