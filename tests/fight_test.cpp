@@ -202,7 +202,7 @@ TEST(TargetFight, WhereverItLandsTheTargetAndItsCountdownStayInTheFrame) {
     for (const auto& fight : fights) {
         Bout bout(saveAs(fight.who, fight.progress), fight.open);
         SCOPED_TRACE(bout.screen());
-        const game::panel::TargetFight& rules = bout.game().fights.target.at(fight.number);
+        game::panel::TargetFight& rules = bout.game().fights.target.at(fight.number);
         const game::panel::TargetFight::Area area = rules.area();
         // The first hit starts the countdown, whose ring is then at its widest.
         bout.hit(1);
@@ -211,7 +211,7 @@ TEST(TargetFight, WhereverItLandsTheTargetAndItsCountdownStayInTheFrame) {
         for (const int x : {area.left, (area.left + area.right) / 2, area.right - 1}) {
             for (const int y : {area.bottom, (area.bottom + area.top) / 2, area.top - 1}) {
                 SCOPED_TRACE(testing::Message() << "target at " << x << ", " << y);
-                rules.object_fight->moveTo({static_cast<float>(x), static_cast<float>(y)});
+                rules.placeTarget({static_cast<float>(x), static_cast<float>(y)});
                 EXPECT_TRUE(inFrame(drawnBox(*rules.object_fight)));
                 EXPECT_TRUE(inFrame(drawnBox(*rings.front())));
             }
@@ -272,7 +272,7 @@ TEST(StoryFight, BladesCutAndBareHandsKnockUpDustWhereTheyLand) {
     for (const StoryFight& fight : storyFights) {
         SCOPED_TRACE(fight.name);
         Bout bout(saveAs(fight.who, fight.progress), fight.open);
-        const scene::Vec2 spot = bout.target();
+        const scene::Vec2 spot = scene::Scene::middleOf(*bout.button("Click"));
         strike(bout, 1);
         bout.session().frame(0.05F);
         std::map<std::string, scene::Box> flaring;

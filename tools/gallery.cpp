@@ -107,7 +107,7 @@ void drawTargetPlaces(const QDir& folder, QSize size) {
                 // Stopped first, since a clip that is replaced runs to its end, and this one's end is a time-out.
                 fight.fade_fight->stop(name + countdown);
                 fight.fade_fight->play(name + countdown);
-                fight.object_fight->moveTo({static_cast<float>(x), static_cast<float>(y)});
+                fight.placeTarget({static_cast<float>(x), static_cast<float>(y)});
                 shots << studio.photograph().scaled(thumbnail, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
             }
         }

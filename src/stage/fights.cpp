@@ -2,6 +2,8 @@
 #include "stage/films/puppet.h"
 #include "stage/screens.h"
 
+#include <numbers>
+
 namespace stage {
 namespace {
 
@@ -19,8 +21,16 @@ constexpr float counterTime = 6;
 
 constexpr float verdictTime = 0.7F;
 constexpr float targetSize = 132;
-/// The countdown's ring closes from this far out onto the middle of the target.
+/// The countdown's ring closes from this far out onto the target, where it ends at this share of that.
 constexpr float ringSpan = 2.4F;
+constexpr float ringClosed = 0.36F;
+/// Of the ring's drawing and of the target's, as shares of their frames: the ring's soft outer edge reaches its frame,
+/// the inner edge of its line is here, and the tips of the target's sights there.
+constexpr float ringOuter = 1;
+constexpr float ringInner = 71.0F / 80;
+constexpr float targetOuter = 73.0F / 80;
+/// What a countdown keeps between itself and the frame's edge, the target, or a figure.
+constexpr float ringGap = 6;
 /// Clear of every spot where a target or a tap button can be.
 constexpr Box swordPlace{472, -292, 320, 110};
 
@@ -55,11 +65,11 @@ struct Opponent {
 /// Whoever the story has the player fight as: a puppet that strikes with every hit.
 /// On guard, with the blade up and the eyes on the giant: a stance that keeps the figure narrow, so that it can stand
 /// at the side of the arena.
-constexpr films::Pose guard{4, 12, {26, 74}, {6, 30}, {-16, -20}, {22, -2}, 106};
+constexpr films::Pose guard{4, 12, {26, 74}, {-4, 6}, {-6, -6}, {8, 0}, 106};
 
 /// The blade raised straight up, about to come down on the titan over there: a cut that reached forward or back would
 /// cross the targets or leave the frame.
-constexpr films::Pose raised{-4, 14, {168, 172}, {18, 46}, {-18, -22}, {24, -2}, 12};
+constexpr films::Pose raised{-4, 14, {168, 172}, {6, 16}, {-8, -8}, {10, 0}, 12};
 
 /// A titan's fist driven down into the gate before it, with the weight of its body behind it.
 constexpr films::Pose ram{30, -10, {-50, -20}, {72, 78}, {-30, -24}, {40, 0}};
@@ -69,10 +79,16 @@ constexpr films::Pose lunge{34, -4, {92, 100}, {-36, -10}, {-34, -30}, {44, 0}};
 /// It stands at the side, clear of wherever a target can land, small beside the giant.
 struct Champion {
     const char* drawing = nullptr;
-    Vec2 feet{-578, -338};
-    float scale = 0.7F;
+    Vec2 feet{-574, -338};
+    float scale = 0.56F;
     float facing = 1;
     films::Pose blow = raised;
+};
+
+/// Where the places of a fight's rules lie on its screen.
+struct Field {
+    Vec2 at{};
+    float scale = 1;
 };
 
 struct Arena {
@@ -82,6 +98,7 @@ struct Arena {
     Opponent opponent{};
     Champion champion{};
     Vec2 firstTarget{0, 60};
+    Field field{};
     bool hunt = false;
     Impact impact = bladeCut;
     /// Where the verdict's emblem stands. A beaten titan falls away and leaves the middle free; a winning one stays,
@@ -118,6 +135,8 @@ constexpr Arena arenas[] = {
      .opponent = {"titans/grenmor", {-380, -700}, 1040, 1},
      .champion = {"figures/tovan", {130, -322}, 0.8F, -1},
      .firstTarget = {-420, 150},
+     // Its places lie over the giant, and its countdown fits between them and the frame's edges.
+     .field = {{-100, 10}, 0.72F},
      // Where the giant stood, clear of the champion's head.
      .won = {-200, 90},
      .lost = {400, 130}},
@@ -131,7 +150,7 @@ constexpr Arena arenas[] = {
      .result = &Game::Fight6Result,
      .place = "gate",
      .opponent = {"titans/city1"},
-     .champion = {"figures/selra", {-568, -338}, 0.64F}},
+     .champion = {"figures/selra", {-564, -338}, 0.5F}},
     {.number = 7,
      .result = &Game::Fight7Result,
      .place = "wall_outside",
@@ -145,7 +164,7 @@ constexpr Arena arenas[] = {
      .result = &Game::Fight8Result,
      .place = "roofs",
      .opponent = {"titans/city2", {60, -680}, 1040, -1, true},
-     .champion = {"figures/tovan", {-578, -252}},
+     .champion = {"figures/tovan", {-572, -252}},
      // Above the chimney that the champion stands on, clear of his head.
      .lost = {-411, 165}},
     {.number = 9,
@@ -184,6 +203,8 @@ constexpr Arena arenas[] = {
      .place = "training_field",
      .opponent = {"cast/lisset_speaking", {0, -370}, 700},
      .firstTarget = {0, -100},
+     // Its places lie over her, and its countdown clears the frame's foot below the lowest of them.
+     .field = {{0, 40}, 0.86F},
      .impact = fistBlow},
     {.number = 14,
      .result = &Game::Fight14Result,
@@ -191,6 +212,48 @@ constexpr Arena arenas[] = {
      .opponent = {"titans/headquarters", {60, -420}, 860},
      .hunt = true},
 };
+
+/// Where a person who fights for the player stands: the box that holds them at rest and in the blow, at any size.
+Box personRoom(const Champion& champion) {
+    constexpr Box onGuard{0, 240, 170, 480};
+    const float scale = champion.scale;
+    return {champion.feet.x + champion.facing * onGuard.x * scale, champion.feet.y + onGuard.y * scale,
+            onGuard.width * scale, onGuard.height * scale};
+}
+
+/// How far from the target's middle the ring's middle goes, when the ring opens, so that the whole ring stays inside the
+/// frame and clear of what it must not cross while it still holds the whole target. As little as that takes.
+Vec2 fitRing(Vec2 target, const std::vector<Box>& keepClear) {
+    const float outer = ringSpan * targetSize / 2 * ringOuter;
+    const float reach = ringSpan * targetSize / 2 * ringInner - targetSize / 2 * targetOuter - ringGap;
+    // How far the ring would cross the frame's edge or what it is to keep clear of.
+    const auto crossing = [&](Vec2 middle) {
+        float worst = std::max(std::abs(middle.x) + outer - (scene::canvasSize.x / 2 - ringGap),
+                               std::abs(middle.y) + outer - (scene::canvasSize.y / 2 - ringGap));
+        for (const Box& box : keepClear) {
+            const float across = std::max(std::abs(middle.x - box.x) - box.width / 2, 0.0F);
+            const float down = std::max(std::abs(middle.y - box.y) - box.height / 2, 0.0F);
+            worst = std::max(worst, outer + ringGap - std::hypot(across, down));
+        }
+        return worst;
+    };
+    constexpr float step = 2;
+    constexpr int turns = 48;
+    Vec2 best{};
+    float least = crossing(target);
+    for (float distance = 0; distance <= reach && least > 0; distance += step) {
+        for (int turn = 0; turn < turns && least > 0; ++turn) {
+            const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(turn) / turns;
+            const Vec2 offset{distance * std::cos(angle), distance * std::sin(angle)};
+            if (const float crossed = crossing(target + offset); crossed < least) {
+                best = offset;
+                least = crossed;
+            }
+        }
+    }
+    // Where it cannot help crossing something, the layout is to blame, and the tests of the fights say so.
+    return best;
+}
 
 /// What both kinds of fight are staged in.
 struct Ring {
@@ -386,29 +449,36 @@ void addTargetFight(Stage& stage, const Arena& arena, TargetFight& fight) {
     if (arena.hunt)
         addWinnersPortrait(stage, ring, fight, sword);
 
-    // A target at the edge of its area still shows whole, and so does its countdown: where the frame leaves less
-    // room, the ring starts closer in.
-    const TargetFight::Area& area = fight.area();
-    const float room = 2 * std::min({scene::canvasSize.x / 2 + static_cast<float>(area.left),
-                                     scene::canvasSize.x / 2 - static_cast<float>(area.right - 1),
-                                     scene::canvasSize.y / 2 + static_cast<float>(area.bottom),
-                                     scene::canvasSize.y / 2 - static_cast<float>(area.top - 1)});
-    const float side = std::min(targetSize, room);
-    const float ringSide = std::min(ringSpan * targetSize, room);
-    auto& target = set.root.add<Button>({arena.firstTarget.x, arena.firstTarget.y, side, side}, set.id.name("Click"),
-                                        scene::Skin{.pressedScale = 1});
+    Node& field = set.root.add({arena.field.at.x, arena.field.at.y});
+    field.set(Property::scale, arena.field.scale);
+    const float side = targetSize / arena.field.scale;
+    auto& target =
+        field.add<Button>({arena.firstTarget.x, arena.firstTarget.y, side, side}, set.id.name("Click"),
+                          scene::Skin{.pressedScale = 1});
     target.setSprite({"fights/target"});
     target.fireOnPress();
-    target.onTap([&target, strike = ring.strike] { strike(target.position()); });
+    target.onTap([&field, &target, strike = ring.strike] { strike(field.toParent(target.position())); });
     target.onTap(event(fight, &TargetFight::FightClick));
     fight.object_fight = &target;
-    Node& closing = picture(target, {0, 0, ringSide, ringSide}, "fights/ring");
+    // The ring closes onto the target from wherever it fits, and ends on its middle: the pivot shrinks towards the
+    // target's middle as the ring shrinks about its own, so that both meet at the end.
+    Node& closing = target.add();
+    Image& circle = picture(closing, {0, 0, ringSpan * side, ringSpan * side}, "fights/ring");
+    std::vector<Box> keepClear;
+    if (arena.champion.drawing && std::string_view(arena.champion.drawing).starts_with("figures/"))
+        keepClear.push_back(personRoom(arena.champion));
+    fight.targetPlaced = [&field, &closing, &circle, keepClear](Vec2 place) {
+        const Vec2 middle = field.toParent(place);
+        const Vec2 offset = fitRing(middle, keepClear) * (1 / field.get(Property::scale));
+        closing.moveTo(offset * (-ringClosed / (1 - ringClosed)));
+        circle.moveTo(offset * (1 / (1 - ringClosed)));
+    };
     restore(set.opening.hold(closing, Property::opacity, 0), target);
 
     const auto countdown = [&](std::string_view suffix, float seconds) {
         set.clip(suffix, seconds)
             .hold(closing, Property::opacity, 1)
-            .move(closing, Property::scale, 1, 0.36F, Ease::linear)
+            .move(closing, Property::scale, 1, ringClosed, Ease::linear)
             .atEnd(event(fight, &TargetFight::FightStop));
     };
     if (arena.number == 0) {
