@@ -264,11 +264,16 @@ TEST(CounterFight, EndsOnItsScoreClearOfTheVerdictAndPutsTheClockAway) {
 }
 
 TEST(StoryFight, BladesCutAndBareHandsKnockUpDustWhereTheyLand) {
-    // Titans fight with their hands, and the sparring match with fists; everyone else with a blade.
-    const std::map<std::string_view, std::string_view> bareHanded{{"Fight7", "fights/smash"},
-                                                                  {"Fight9", "fights/smash"},
-                                                                  {"Fight10", "fights/smash"},
-                                                                  {"Fight13", "fights/punch"}};
+    // Titans fight with their hands, and the sparring match with fists; everyone else with a blade. A titan's blow
+    // breaks stones out of a wall, and crumbs of clay out of another titan.
+    const struct Bare {
+        std::string_view blow;
+        std::string_view debris;
+    } slash{"fights/slash", ""};
+    const std::map<std::string_view, Bare> bareHanded{{"Fight7", {"fights/smash", "fx/rubble1"}},
+                                                      {"Fight9", {"fights/smash", "fx/rubble0"}},
+                                                      {"Fight10", {"fights/smash", "fx/rubble0"}},
+                                                      {"Fight13", {"fights/punch", ""}}};
     for (const StoryFight& fight : storyFights) {
         SCOPED_TRACE(fight.name);
         Bout bout(saveAs(fight.who, fight.progress), fight.open);
@@ -282,12 +287,12 @@ TEST(StoryFight, BladesCutAndBareHandsKnockUpDustWhereTheyLand) {
                 box && (name.starts_with("fights/") || name.starts_with("fx/")))
                 flaring.emplace(name, *box);
         }
-        const std::string_view blow = bareHanded.contains(fight.name) ? bareHanded.at(fight.name) : "fights/slash";
+        const Bare expected = bareHanded.contains(fight.name) ? bareHanded.at(fight.name) : slash;
         for (const std::string_view kind : {"fights/slash", "fights/punch", "fights/smash"})
-            EXPECT_EQ(flaring.contains(std::string(kind)), kind == blow) << kind;
-        EXPECT_EQ(flaring.contains("fx/dust"), blow != "fights/slash");
-        // Only a titan's blow is heavy enough to break chips off what it strikes.
-        EXPECT_EQ(flaring.contains("fx/rubble1"), blow == "fights/smash");
+            EXPECT_EQ(flaring.contains(std::string(kind)), kind == expected.blow) << kind;
+        EXPECT_EQ(flaring.contains("fx/dust"), expected.blow != "fights/slash");
+        for (const std::string_view chips : {"fx/rubble0", "fx/rubble1"})
+            EXPECT_EQ(flaring.contains(std::string(chips)), chips == expected.debris) << chips;
         if (const auto punch = flaring.find("fights/punch"); punch != flaring.end()) {
             EXPECT_EQ(punch->second.x, spot.x);
             EXPECT_EQ(punch->second.y, spot.y);

@@ -49,8 +49,10 @@ struct Impact {
 constexpr Impact bladeCut{"fights/slash", 340, 130};
 /// The sparring match is fought bare-fisted: a cadet knocks a fellow cadet about, and cuts nobody.
 constexpr Impact fistBlow{"fights/punch", 260, 47, 7};
-/// Titans carry no blades: one strikes with a fist or a claw as heavy as a falling wall.
+/// Titans carry no blades: one strikes with a fist as heavy as a falling wall, and breaks stones out of it.
 constexpr Impact titanBlow{"fights/smash", 380, 67, 15, "fx/rubble1"};
+/// A claw in another titan's chest knocks crumbs of clay out of it, and leaves its face in sight.
+constexpr Impact clawBlow{"fights/smash", 250, 67, 12, "fx/rubble0"};
 
 /// A titan, or for the sparring match a half figure, by the middle of its feet.
 struct Opponent {
@@ -60,6 +62,8 @@ struct Opponent {
     float facing = -1;
     /// It looms up behind the place's wall or roof.
     bool beyond = false;
+    /// Struck, it flinches into this pose for the length of the blow.
+    const films::Pose* flinches = nullptr;
 };
 
 /// Whoever the story has the player fight as: a puppet that strikes with every hit.
@@ -73,8 +77,10 @@ constexpr films::Pose raised{-4, 14, {168, 172}, {6, 16}, {-8, -8}, {10, 0}, 12}
 
 /// A titan's fist driven down into the gate before it, with the weight of its body behind it.
 constexpr films::Pose ram{30, -10, {-50, -20}, {72, 78}, {-30, -24}, {40, 0}};
-/// A titan's claw flung at the other titan's chest, lunging in.
-constexpr films::Pose lunge{34, -4, {92, 100}, {-36, -10}, {-34, -30}, {44, 0}};
+/// A titan's claw flung at the other titan's chest, lunging in with the head up, over the shoulders.
+constexpr films::Pose lunge{16, 16, {66, 74}, {-36, -10}, {-34, -30}, {44, 0}};
+/// A titan struck in the chest: it rears back with its face thrown up, and its arms fly out.
+constexpr films::Pose flinch{-16, 30, {36, 70}, {30, 64}, {-4, -2}, {14, 0}};
 
 /// It stands at the side, clear of wherever a target can land, small beside the giant.
 struct Champion {
@@ -109,6 +115,20 @@ struct Arena {
     /// Where two titans fill the arena, a smaller emblem finds room beside them.
     float emblemScale = 1;
 };
+
+/// The brul titan fights for the player, against another titan, in the middle of the city.
+constexpr Arena titanDuel(std::size_t number, game::Operation result, const char* place, Opponent opponent) {
+    return {.number = number,
+            .result = result,
+            .place = place,
+            .opponent = opponent,
+            .champion = {"titans/brul", {-200, -330}, 0.76F, 1, lunge},
+            .impact = clawBlow,
+            .won = {410, 150},
+            // In the sky behind the champion's shoulder.
+            .lost = {-515, 235},
+            .emblemScale = 0.6F};
+}
 
 constexpr Arena arenas[] = {
     {.number = 0,
@@ -167,26 +187,8 @@ constexpr Arena arenas[] = {
      .champion = {"figures/tovan", {-572, -252}},
      // Above the chimney that the champion stands on, clear of his head.
      .lost = {-411, 165}},
-    {.number = 9,
-     .result = &Game::Fight9Result,
-     .place = "square",
-     .opponent = {"titans/city1", {220, -340}, 660},
-     .champion = {"titans/brul", {-250, -330}, 0.76F, 1, lunge},
-     .impact = titanBlow,
-     .won = {340, 110},
-     // In the sky behind the champion's shoulder.
-     .lost = {-515, 235},
-     .emblemScale = 0.6F},
-    {.number = 10,
-     .result = &Game::Fight10Result,
-     .place = "headquarters",
-     .opponent = {"titans/headquarters", {205, -340}, 660},
-     .champion = {"titans/brul", {-250, -330}, 0.76F, 1, lunge},
-     .impact = titanBlow,
-     .won = {340, 110},
-     // In the sky behind the champion's shoulder.
-     .lost = {-515, 235},
-     .emblemScale = 0.6F},
+    titanDuel(9, &Game::Fight9Result, "square", {"titans/city1", {220, -340}, 660, -1, false, &flinch}),
+    titanDuel(10, &Game::Fight10Result, "headquarters", {"titans/headquarters", {205, -340}, 660, -1, false, &flinch}),
     {.number = 11,
      .result = &Game::Fight11Result,
      .place = "forest",
@@ -369,6 +371,16 @@ Ring addArena(Stage& stage, const Arena& arena) {
     Node& reeling = standing.add();
     Image& opponent = picture(reeling, titanBox({}, arena.opponent.height), arena.opponent.drawing);
     opponent.set(Property::scaleX, arena.opponent.facing);
+    if (const films::Pose* struck = arena.opponent.flinches) {
+        // The same giant by its joints, whose soles stand where the whole picture's do: a titan's drawing is 900
+        // high, with the soles 20 above its foot.
+        const float scale = arena.opponent.height / 900;
+        Node& flinching = films::stagePuppet(reeling, arena.opponent.drawing, *struck, {0, 20 * scale}, scale);
+        flinching.set(Property::scaleX, arena.opponent.facing);
+        flinching.set(Property::opacity, 0);
+        blow.move(opponent, Property::opacity, {{0, 0}, {blowTime, 1, Ease::jump}})
+            .move(flinching, Property::opacity, {{0, 1}, {blowTime, 0, Ease::jump}});
+    }
     if (arena.opponent.beyond)
         place.add<Image>(wholeScreen, scene::Sprite{whole.name + "#near", whole.tint});
     const Vec2 fist = arena.champion.drawing ? addChampion(place, arena.champion, blow) : Vec2{};

@@ -182,6 +182,11 @@ bool holds(const scene::Box& box, scene::Vec2 point) {
     return std::abs(point.x - box.x) <= box.width / 2 && std::abs(point.y - box.y) <= box.height / 2;
 }
 
+float topOf(const scene::Box& box) {
+    return box.y + box.height / 2;
+}
+
+// A titan's blow flares up in its fist; on another titan it lands on the chest and leaves the struck face in sight.
 TEST(Fights, ATitansBlowFlaresUpInItsFistOnWhatItStrikes) {
     const struct {
         void (Game::*open)();
@@ -201,23 +206,36 @@ TEST(Fights, ATitansBlowFlaresUpInItsFistOnWhatItStrikes) {
         ASSERT_TRUE(play.player().tap(play.screen() + "Click"));
         play.session().frame(0.03F);
         std::optional<scene::Vec2> blow;
-        std::vector<scene::Box> fists, targets;
+        std::vector<scene::Box> fists, flare;
+        std::map<std::string, scene::Box> striker, struck;
         for (const scene::Image* image : play.player().onView<scene::Image>()) {
             const std::string& name = image->sprite().name;
             if (!shownAtAll(*image))
                 continue;
-            if (name == "fights/smash")
+            if (name == "fights/smash") {
                 blow = scene::Scene::middleOf(*image);
-            else if (name.starts_with(fight.striker) && name.ends_with("_forearm"))
-                fists.push_back(pictureBox(*image));
-            else if (fight.struck && name == fight.struck)
-                targets = {pictureBox(*image, "torso"), pictureBox(*image, "head")};
+                flare.push_back(pictureBox(*image));
+            } else if (name == "fx/dust") {
+                flare.push_back(pictureBox(*image));
+            } else if (name.starts_with(std::string(fight.striker) + '#')) {
+                striker[name.substr(name.find('#') + 1)] = pictureBox(*image);
+                // Struck, a titan flinches by its joints.
+            } else if (fight.struck && name.starts_with(std::string(fight.struck) + '#')) {
+                struck[name.substr(name.find('#') + 1)] = pictureBox(*image);
+            }
         }
         ASSERT_TRUE(blow);
         SCOPED_TRACE(testing::Message() << "blow at " << blow->x << ", " << blow->y);
-        EXPECT_TRUE(std::ranges::any_of(fists, [&](const scene::Box& fist) { return holds(fist, *blow); }));
-        EXPECT_EQ(std::ranges::any_of(targets, [&](const scene::Box& part) { return holds(part, *blow); }),
-                  fight.struck != nullptr);
+        EXPECT_TRUE(holds(striker.at("near_forearm"), *blow) || holds(striker.at("far_forearm"), *blow));
+        if (!fight.struck)
+            continue;
+        // Lunging at another titan, it keeps its head up over its shoulders.
+        EXPECT_GT(topOf(striker.at("head")), topOf(striker.at("near_upper_arm")));
+        EXPECT_GT(topOf(striker.at("head")), topOf(striker.at("far_upper_arm")));
+        ASSERT_TRUE(struck.contains("torso") && struck.contains("head"));
+        EXPECT_TRUE(holds(struck.at("torso"), *blow));
+        for (const scene::Box& part : flare)
+            EXPECT_FALSE(overlap(part, struck.at("head")));
     }
 }
 
