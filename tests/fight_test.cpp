@@ -327,6 +327,16 @@ TEST(StoryFight, EndsOnAVerdictWithOnlyTheSwordToTapAndTheWinnerStillInSight) {
     });
 }
 
+// Tovan, fighting for the player, ends a lost fight aghast, and a won one as sure of himself as he began.
+TEST(StoryFight, TovanLooksTheWayItWent) {
+    forEachVerdict([](const StoryFight&, bool wins, Bout& bout) {
+        if (shown(bout, "figures/tovan#torso").empty())
+            return;
+        EXPECT_EQ(shown(bout, "figures/tovan#head").size(), wins ? 1U : 0U);
+        EXPECT_EQ(shown(bout, "figures/tovan_startled#head").size(), wins ? 0U : 1U);
+    });
+}
+
 TEST(Fight, EveryFingerCountsOnceAsItComesDown) {
     Bout bout(saveAs(hamrik, 2), &Game::Fight7);
     scene::Scene& scene = bout.session().scene();

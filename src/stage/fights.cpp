@@ -77,6 +77,9 @@ constexpr films::Pose raised{-4, 14, {168, 172}, {6, 16}, {-8, -8}, {10, 0}, 12}
 
 /// A titan's fist driven down into the gate before it, with the weight of its body behind it.
 constexpr films::Pose ram{30, -10, {-50, -20}, {72, 78}, {-30, -24}, {40, 0}};
+/// Beaten: the blade sinks, and the figure shrinks back from the giant.
+constexpr films::Pose daunted{-8, 6, {-6, 20}, {-10, 4}, {-6, -6}, {8, 0}, 70};
+
 /// A titan's claw flung at the other titan's chest, lunging in with the head up, over the shoulders.
 constexpr films::Pose lunge{16, 16, {66, 74}, {-36, -10}, {-34, -30}, {44, 0}};
 /// A titan struck in the chest: it rears back with its face thrown up, and its arms fly out.
@@ -89,6 +92,8 @@ struct Champion {
     float scale = 0.56F;
     float facing = 1;
     films::Pose blow = raised;
+    /// The head that the figure wears, aghast, when the fight is lost.
+    const char* beaten = nullptr;
 };
 
 /// Where the places of a fight's rules lie on its screen.
@@ -116,6 +121,8 @@ struct Arena {
     float emblemScale = 1;
 };
 
+constexpr const char* tovanAghast = "figures/tovan_startled";
+
 /// The brul titan fights for the player, against another titan, in the middle of the city.
 constexpr Arena titanDuel(std::size_t number, game::Operation result, const char* place, Opponent opponent) {
     return {.number = number,
@@ -135,7 +142,7 @@ constexpr Arena arenas[] = {
      .result = &Game::Fight0Result,
      .place = "forest",
      .opponent = {"titans/dummy", {-110, -370}, 700},
-     .champion = {"figures/tovan"},
+     .champion = {.drawing = "figures/tovan", .beaten = tovanAghast},
      .firstTarget = {-380, 90},
      .lost = {400, 130}},
     {.number = 1,
@@ -153,7 +160,7 @@ constexpr Arena arenas[] = {
      .place = "wall_top",
      // It has climbed onto the wall top, so that the walkway's targets land on it too.
      .opponent = {"titans/grenmor", {-380, -700}, 1040, 1},
-     .champion = {"figures/tovan", {130, -322}, 0.8F, -1},
+     .champion = {"figures/tovan", {130, -322}, 0.8F, -1, raised, tovanAghast},
      .firstTarget = {-420, 150},
      // Its places lie over the giant, and its countdown fits between them and the frame's edges.
      .field = {{-100, 10}, 0.72F},
@@ -164,7 +171,7 @@ constexpr Arena arenas[] = {
      .result = &Game::Fight4Result,
      .place = "street",
      .opponent = {"titans/city0"},
-     .champion = {"figures/tovan"}},
+     .champion = {.drawing = "figures/tovan", .beaten = tovanAghast}},
     {.number = 5, .result = &Game::Fight5Result, .place = "street", .opponent = {"titans/city0"}, .hunt = true},
     {.number = 6,
      .result = &Game::Fight6Result,
@@ -184,7 +191,7 @@ constexpr Arena arenas[] = {
      .result = &Game::Fight8Result,
      .place = "roofs",
      .opponent = {"titans/city2", {60, -680}, 1040, -1, true},
-     .champion = {"figures/tovan", {-572, -252}},
+     .champion = {"figures/tovan", {-572, -252}, 0.56F, 1, raised, tovanAghast},
      // Above the chimney that the champion stands on, clear of his head.
      .lost = {-411, 165}},
     titanDuel(9, &Game::Fight9Result, "square", {"titans/city1", {220, -340}, 660, -1, false, &flinch}),
@@ -267,9 +274,17 @@ struct Ring {
     Vec2 fist;
 };
 
+/// Whoever fights for the player, as the clips see it.
+struct Fighter {
+    /// Where the hand that reaches furthest forward lands in the blow: a titan's blow flares up there.
+    Vec2 fist;
+    Node* ready = nullptr;
+    /// Shown in place of `ready` when the fight is lost, if the figure has a face for that.
+    Node* beaten = nullptr;
+};
+
 /// It strikes where it stands, with no more than a step forward, since the target may land anywhere before it.
-/// Answers where the hand that reaches furthest forward lands in the blow: a titan's blow flares up there.
-Vec2 addChampion(Node& root, const Champion& champion, Clip& blow) {
+Fighter addChampion(Node& root, const Champion& champion, Clip& blow) {
     constexpr float step = 6;
     const films::Outfit outfit{.blade = std::string_view(champion.drawing).starts_with("figures/")};
     Node& spot = root.add({champion.feet.x, champion.feet.y});
@@ -286,12 +301,20 @@ Vec2 addChampion(Node& root, const Champion& champion, Clip& blow) {
         .move(ready, Property::x, {{strikeTime, step}, {blow.length(), 0}})
         .move(striking, Property::opacity, {{0, 1}, {strikeTime, 0, Ease::jump}})
         .move(striking, Property::x, {{0, step / 2}, {strikeTime, step}});
+    Node* beaten = nullptr;
+    if (champion.beaten) {
+        films::Outfit aghast = outfit;
+        aghast.head = champion.beaten;
+        beaten = &films::stagePuppet(spot, champion.drawing, daunted, {}, champion.scale, aghast);
+        beaten->set(Property::opacity, 0);
+    }
     const Vec2 fist =
         std::max(puppet.nearHand(), puppet.farHand(), [](Vec2 one, Vec2 other) { return one.x < other.x; });
-    return {champion.feet.x + champion.facing * (fist.x + step), champion.feet.y + fist.y};
+    return {{champion.feet.x + champion.facing * (fist.x + step), champion.feet.y + fist.y}, &ready, beaten};
 }
 
-void addVerdict(Stage& stage, const Set& set, const Arena& arena, Script_fight& fight, Node& loser) {
+void addVerdict(Stage& stage, const Set& set, const Arena& arena, Script_fight& fight, Node& loser,
+                const Fighter& champion) {
     const auto at = [](Vec2 middle, Vec2 size) { return Box{middle.x, middle.y, size.x, size.y}; };
     constexpr Vec2 emblem{432, 360};
     constexpr Vec2 pool{760, 620};
@@ -316,11 +339,16 @@ void addVerdict(Stage& stage, const Set& set, const Arena& arena, Script_fight& 
               .move(loser, Property::rotation, 0, -14, Ease::in),
           loser, {40, -160});
     // The winner stays in the arena, dimmed only a little, so that it is still plain who won.
-    verdict.define("lose", verdictTime)
-        .move(gloom, Property::opacity, 0, 0.35F)
-        .move(lostPool, Property::opacity, 0, 1)
-        .move(defeat, Property::opacity, 0, 1)
-        .move(defeat, Property::scale, 1.5F, 1);
+    Clip& lose = verdict.define("lose", verdictTime)
+                     .move(gloom, Property::opacity, 0, 0.35F)
+                     .move(lostPool, Property::opacity, 0, 1)
+                     .move(defeat, Property::opacity, 0, 1)
+                     .move(defeat, Property::scale, 1.5F, 1);
+    if (champion.beaten) {
+        open.hold(*champion.ready, Property::opacity, 1).hold(*champion.beaten, Property::opacity, 0);
+        lose.move(*champion.ready, Property::opacity, {{0, 1}, {verdictTime / 3, 0, Ease::jump}})
+            .move(*champion.beaten, Property::opacity, {{0, 0}, {verdictTime / 3, 1, Ease::jump}});
+    }
     set.opening.atStart([&verdict] { verdict.play("open"); });
     set.clip("_2", verdictTime).atStart([&verdict, &fight] { verdict.play(fight.won() ? "win" : "lose"); });
 }
@@ -383,8 +411,8 @@ Ring addArena(Stage& stage, const Arena& arena) {
     }
     if (arena.opponent.beyond)
         place.add<Image>(wholeScreen, scene::Sprite{whole.name + "#near", whole.tint});
-    const Vec2 fist = arena.champion.drawing ? addChampion(place, arena.champion, blow) : Vec2{};
-    addVerdict(stage, set, arena, fight, standing);
+    const Fighter champion = arena.champion.drawing ? addChampion(place, arena.champion, blow) : Fighter{};
+    addVerdict(stage, set, arena, fight, standing, champion);
 
     const Impact& impact = arena.impact;
     // The puff of dust lies under the flash of the blow, the chips that it breaks off over it.
@@ -414,7 +442,7 @@ Ring addArena(Stage& stage, const Arena& arena) {
             chips(at);
         blows.play("blow");
     };
-    return {set, strike, opponent, fist};
+    return {set, strike, opponent, champion.fist};
 }
 
 /// It takes taps only once it has slid in, so that it cannot catch one that was meant for the fight.
