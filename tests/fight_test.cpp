@@ -327,6 +327,18 @@ TEST(StoryFight, EndsOnAVerdictWithOnlyTheSwordToTapAndTheWinnerStillInSight) {
     });
 }
 
+// Punched, the sparring partner winces, and is on guard again once the blow is over.
+TEST(StoryFight, TheStruckCadetWinces) {
+    Bout bout(saveAs(gorrik, 0), &Game::Fight13);
+    bout.hit(1);
+    bout.session().frame(0.05F);
+    EXPECT_EQ(shown(bout, "cast/lisset_struck").size(), 1U);
+    EXPECT_TRUE(shown(bout, "cast/lisset_speaking").empty());
+    bout.session().frame(0.3F);
+    EXPECT_TRUE(shown(bout, "cast/lisset_struck").empty());
+    EXPECT_EQ(shown(bout, "cast/lisset_speaking").size(), 1U);
+}
+
 // Tovan, fighting for the player, ends a lost fight aghast, and a won one as sure of himself as he began.
 TEST(StoryFight, TovanLooksTheWayItWent) {
     forEachVerdict([](const StoryFight&, bool wins, Bout& bout) {

@@ -62,8 +62,10 @@ struct Opponent {
     float facing = -1;
     /// It looms up behind the place's wall or roof.
     bool beyond = false;
-    /// Struck, it flinches into this pose for the length of the blow.
+    /// Struck, a titan flinches into this pose for the length of the blow...
     const films::Pose* flinches = nullptr;
+    /// ...and a person shows this picture.
+    const char* struck = nullptr;
 };
 
 /// Whoever the story has the player fight as: a puppet that strikes with every hit.
@@ -210,7 +212,7 @@ constexpr Arena arenas[] = {
     {.number = 13,
      .result = &Game::Fight13Result,
      .place = "training_field",
-     .opponent = {"cast/lisset_speaking", {0, -370}, 700},
+     .opponent = {.drawing = "cast/lisset_speaking", .feet = {0, -370}, .height = 700, .struck = "cast/lisset_struck"},
      .firstTarget = {0, -100},
      // Its places lie over her, and its countdown clears the frame's foot below the lowest of them.
      .field = {{0, 40}, 0.86F},
@@ -408,6 +410,13 @@ Ring addArena(Stage& stage, const Arena& arena) {
         flinching.set(Property::opacity, 0);
         blow.move(opponent, Property::opacity, {{0, 0}, {blowTime, 1, Ease::jump}})
             .move(flinching, Property::opacity, {{0, 1}, {blowTime, 0, Ease::jump}});
+    }
+    if (arena.opponent.struck) {
+        Image& wincing = picture(reeling, titanBox({}, arena.opponent.height), arena.opponent.struck);
+        wincing.set(Property::scaleX, arena.opponent.facing);
+        wincing.set(Property::opacity, 0);
+        blow.move(opponent, Property::opacity, {{0, 0}, {blowTime, 1, Ease::jump}})
+            .move(wincing, Property::opacity, {{0, 1}, {blowTime, 0, Ease::jump}});
     }
     if (arena.opponent.beyond)
         place.add<Image>(wholeScreen, scene::Sprite{whole.name + "#near", whole.tint});
