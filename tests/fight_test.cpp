@@ -15,10 +15,10 @@ using testing::Lt;
 
 TEST(StoryFight, IsWonAtItsGoalForFree) {
     for (const StoryFight& fight : storyFights) {
-        SCOPED_TRACE(fight.name);
-        const Save save = saveAs(fight.who, fight.progress);
+        SCOPED_TRACE(fight.name());
+        const Save save = saveFor(fight);
         Bout bout(save, fight.open);
-        ASSERT_EQ(bout.screen(), fight.name);
+        ASSERT_EQ(bout.screen(), fight.name());
         strike(bout, fight.goal);
         EXPECT_EQ(bout.close(), fight.afterWin);
         EXPECT_EQ(bout.game().action_game, Outcome::win);
@@ -28,8 +28,8 @@ TEST(StoryFight, IsWonAtItsGoalForFree) {
 
 TEST(StoryFight, IsLostOneHitShort) {
     for (const StoryFight& fight : storyFights) {
-        SCOPED_TRACE(fight.name);
-        Save save = saveAs(fight.who, fight.progress);
+        SCOPED_TRACE(fight.name());
+        Save save = saveFor(fight);
         Bout bout(save, fight.open);
         strike(bout, fight.goal - 1);
         EXPECT_EQ(bout.close(), fight.afterLoss);
@@ -114,7 +114,7 @@ TEST(TargetFight, TargetsFillTheirAreaAndKeepClearOfTheSword) {
 }
 
 TEST(Tutorial, GivesMoreTimeAndKeepsItsInstructionsUpUntilTheSecondHit) {
-    Bout bout(saveAs(tovan, 3), &Game::Fight0);
+    Bout bout(tools::fightOpenings[0]);
     for (int visit = 0; visit < 20; ++visit) {
         bout.hit(1);
         EXPECT_LT(bout.target().x, 130);
@@ -135,7 +135,7 @@ TEST(Tutorial, GivesMoreTimeAndKeepsItsInstructionsUpUntilTheSecondHit) {
 }
 
 TEST(CounterFight, LastsSixSecondsFromTheFirstTapAndStartsAgainFromNothing) {
-    Bout bout(saveAs(hamrik, 2), &Game::Fight7);
+    Bout bout(tools::fightOpenings[7]);
     bout.session().frame(60);
     bout.hit(19);
     bout.expectTimeOutAfter(6);
@@ -153,7 +153,7 @@ TEST(CounterFight, LastsSixSecondsFromTheFirstTapAndStartsAgainFromNothing) {
 
 TEST(CounterFight, TwoButtonsShareOneCountdownButNotTheirTaps) {
     for (const auto& [first, second] : {std::pair{"Click", "Click2"}, std::pair{"Click2", "Click"}}) {
-        Bout bout(saveAs(pello, 10), &Game::Fight10);
+        Bout bout(tools::fightOpenings[10]);
         bout.hit(15, first);
         bout.session().frame(2);
         bout.hit(9, second);
@@ -187,20 +187,10 @@ bool inFrame(const scene::Box& box) {
 }
 
 TEST(TargetFight, WhereverItLandsTheTargetAndItsCountdownStayInTheFrame) {
-    const struct {
-        game::Operation open;
-        std::size_t number;
-        game::Who who;
-        int progress;
-        bool champion;
-    } fights[] = {{&Game::Fight0, 0, tovan, 3, true},     {&Game::Fight1, 1, dravo, 5, false},
-                  {&Game::Fight2, 2, dravo, 1, true},     {&Game::Fight3, 3, tovan, 8, true},
-                  {&Game::Fight4, 4, tovan, 10, true},    {&Game::Fight5, 5, tovan, 11, false},
-                  {&Game::Fight6, 6, selra, 4, true},     {&Game::Fight8, 8, pello, 8, true},
-                  {&Game::Fight11, 11, tovan, 5, false},  {&Game::Fight12, 12, bretta, 5, false},
-                  {&Game::Fight13, 13, gorrik, 0, false}, {&Game::Fight14, 14, gorrik, 5, false}};
-    for (const auto& fight : fights) {
-        Bout bout(saveAs(fight.who, fight.progress), fight.open);
+    for (const tools::FightOpening& fight : tools::fightOpenings) {
+        Bout bout(saveFor(fight), fight.open);
+        if (!bout.game().fights.target.contains(fight.number))
+            continue;
         SCOPED_TRACE(bout.screen());
         game::panel::TargetFight& rules = bout.game().fights.target.at(fight.number);
         const game::panel::TargetFight::Area area = rules.area();
@@ -217,7 +207,7 @@ TEST(TargetFight, WhereverItLandsTheTargetAndItsCountdownStayInTheFrame) {
             }
         }
         // Whether it is fought as a champion; the view's tests measure where the figure is drawn.
-        EXPECT_EQ(!shown(bout, "figures/").empty(), fight.champion);
+        EXPECT_EQ(!shown(bout, "figures/").empty(), championed(fight.number));
     }
 }
 
@@ -226,7 +216,7 @@ TEST(CounterFight, EndsOnItsScoreClearOfTheVerdictAndPutsTheClockAway) {
         const StoryFight& fight = *std::ranges::find(storyFights, name, &StoryFight::name);
         for (const bool wins : {true, false}) {
             SCOPED_TRACE(std::string(name) + (wins ? " won" : " lost"));
-            Bout bout(saveAs(fight.who, fight.progress), fight.open);
+            Bout bout(saveFor(fight), fight.open);
             strike(bout, wins ? fight.goal + 3 : 1);
             bout.player().settle();
             const auto seenPicture = [&](std::string_view drawing) -> std::optional<scene::Box> {
@@ -275,8 +265,8 @@ TEST(StoryFight, BladesCutAndBareHandsKnockUpDustWhereTheyLand) {
                                                       {"Fight10", {"fights/smash", "fx/rubble0"}},
                                                       {"Fight13", {"fights/punch", ""}}};
     for (const StoryFight& fight : storyFights) {
-        SCOPED_TRACE(fight.name);
-        Bout bout(saveAs(fight.who, fight.progress), fight.open);
+        SCOPED_TRACE(fight.name());
+        Bout bout(saveFor(fight), fight.open);
         const scene::Vec2 spot = scene::Scene::middleOf(*bout.button("Click"));
         strike(bout, 1);
         bout.session().frame(0.05F);
@@ -287,7 +277,7 @@ TEST(StoryFight, BladesCutAndBareHandsKnockUpDustWhereTheyLand) {
                 box && (name.starts_with("fights/") || name.starts_with("fx/")))
                 flaring.emplace(name, *box);
         }
-        const Bare expected = bareHanded.contains(fight.name) ? bareHanded.at(fight.name) : slash;
+        const Bare expected = bareHanded.contains(fight.name()) ? bareHanded.at(fight.name()) : slash;
         for (const std::string_view kind : {"fights/slash", "fights/punch", "fights/smash"})
             EXPECT_EQ(flaring.contains(std::string(kind)), kind == expected.blow) << kind;
         EXPECT_EQ(flaring.contains("fx/dust"), expected.blow != "fights/slash");
@@ -309,12 +299,12 @@ TEST(StoryFight, EndsOnAVerdictWithOnlyTheSwordToTapAndTheWinnerStillInSight) {
         const std::vector<scene::Button*> tappable = bout.player().buttons();
         ASSERT_EQ(tappable.size(), 1U);
         EXPECT_EQ(tappable.front()->name(), bout.screen() + "Result");
-        if (wins || !opponents.contains(fight.name))
+        if (wins || !opponents.contains(fight.name()))
             return;
 
         std::optional<scene::Box> winner, emblem;
         for (const scene::Image* image : bout.player().onView<scene::Image>()) {
-            if (image->sprite().name == opponents.at(fight.name))
+            if (image->sprite().name == opponents.at(fight.name()))
                 winner = seen(*image);
             else if (image->sprite().name == "fights/defeat")
                 emblem = seen(*image);
@@ -329,7 +319,7 @@ TEST(StoryFight, EndsOnAVerdictWithOnlyTheSwordToTapAndTheWinnerStillInSight) {
 
 // Punched, the sparring partner winces, and is on guard again once the blow is over.
 TEST(StoryFight, TheStruckCadetWinces) {
-    Bout bout(saveAs(gorrik, 0), &Game::Fight13);
+    Bout bout(tools::fightOpenings[13]);
     bout.hit(1);
     bout.session().frame(0.05F);
     EXPECT_EQ(shown(bout, "cast/lisset_struck").size(), 1U);
@@ -350,7 +340,7 @@ TEST(StoryFight, TovanLooksTheWayItWent) {
 }
 
 TEST(Fight, EveryFingerCountsOnceAsItComesDown) {
-    Bout bout(saveAs(hamrik, 2), &Game::Fight7);
+    Bout bout(tools::fightOpenings[7]);
     scene::Scene& scene = bout.session().scene();
     const scene::Vec2 pad = bout.target();
     scene.press(0, pad);
@@ -362,14 +352,14 @@ TEST(Fight, EveryFingerCountsOnceAsItComesDown) {
     bout.session().frame(0.1F);
     EXPECT_TRUE(bout.shows("2/20"));
 
-    Bout duel(saveAs(tovan, 10), &Game::Fight4);
+    Bout duel(tools::fightOpenings[4]);
     const scene::Vec2 first = duel.target();
     duel.session().scene().press(0, first);
     EXPECT_NE(duel.target(), first);
 }
 
 TEST(Fight, TheSwordTakesNoTapUntilItHasSlidIn) {
-    Bout bout(saveAs(tovan, 10), &Game::Fight4);
+    Bout bout(tools::fightOpenings[4]);
     EXPECT_FALSE(bout.canTap("Fight4Result"));
     bout.hit(6);
     bout.player().wait(0.65);

@@ -110,15 +110,10 @@ bool inFrame(const Round& round) {
 // Wherever a target lands, neither it nor its countdown at its widest crosses whoever fights for the player, in any
 // pose of the blow; and that figure stands whole in the frame.
 TEST(Fights, EachChampionStandsWholeInTheFrameAndNoTargetOrCountdownEverCrossesIt) {
-    const struct {
-        std::size_t number;
-        void (Game::*open)();
-        game::Who who;
-        int progress;
-    } fights[] = {{0, &Game::Fight0, tovan, 3},  {2, &Game::Fight2, dravo, 1}, {3, &Game::Fight3, tovan, 8},
-                  {4, &Game::Fight4, tovan, 10}, {6, &Game::Fight6, selra, 4}, {8, &Game::Fight8, pello, 8}};
-    for (const auto& fight : fights) {
-        Play play(saveAs(fight.who, fight.progress));
+    for (const tools::FightOpening& fight : tools::fightOpenings) {
+        if (!championed(fight.number))
+            continue;
+        Play play(saveFor(fight));
         (play.game().*fight.open)();
         play.player().wait(1);
         SCOPED_TRACE(play.screen());
@@ -189,18 +184,16 @@ float topOf(const scene::Box& box) {
 // A titan's blow flares up in its fist; on another titan it lands on the chest and leaves the struck face in sight.
 TEST(Fights, ATitansBlowFlaresUpInItsFistOnWhatItStrikes) {
     const struct {
-        void (Game::*open)();
-        game::Who who;
-        int progress;
+        std::size_t number;
         const char* striker;
         /// What the blow breaks, if it is another titan.
         const char* struck;
-    } fights[] = {{&Game::Fight7, hamrik, 2, "titans/grenmor", nullptr},
-                  {&Game::Fight9, selra, 7, "titans/brul", "titans/city1"},
-                  {&Game::Fight10, pello, 10, "titans/brul", "titans/headquarters"}};
+    } fights[] = {{7, "titans/grenmor", nullptr}, {9, "titans/brul", "titans/city1"},
+                  {10, "titans/brul", "titans/headquarters"}};
     for (const auto& fight : fights) {
-        Play play(saveAs(fight.who, fight.progress));
-        (play.game().*fight.open)();
+        const tools::FightOpening& opening = tools::fightOpenings[fight.number];
+        Play play(saveFor(opening));
+        (play.game().*opening.open)();
         play.player().wait(1);
         SCOPED_TRACE(play.screen());
         ASSERT_TRUE(play.player().tap(play.screen() + "Click"));
