@@ -214,8 +214,8 @@ constexpr Arena arenas[] = {
      .place = "training_field",
      .opponent = {.drawing = "cast/lisset_speaking", .feet = {0, -370}, .height = 700, .struck = "cast/lisset_struck"},
      .firstTarget = {0, -100},
-     // Its places lie over her, and its countdown clears the frame's foot below the lowest of them.
-     .field = {{0, 40}, 0.86F},
+     // Its places lie a little closer together, so that its countdown clears the frame's foot below the lowest.
+     .field = {{0, 0}, 0.9F},
      .impact = fistBlow},
     {.number = 14,
      .result = &Game::Fight14Result,
