@@ -196,8 +196,10 @@ constexpr Arena arenas[] = {
      .champion = {"figures/tovan", {-572, -252}, 0.56F, 1, raised, tovanAghast},
      // Above the chimney that the champion stands on, clear of his head.
      .lost = {-411, 165}},
-    titanDuel(9, &Game::Fight9Result, "square", {"titans/city1", {220, -340}, 660, -1, false, &flinch}),
-    titanDuel(10, &Game::Fight10Result, "headquarters", {"titans/headquarters", {205, -340}, 660, -1, false, &flinch}),
+    titanDuel(9, &Game::Fight9Result, "square",
+              {.drawing = "titans/city1", .feet = {220, -340}, .height = 660, .flinches = &flinch}),
+    titanDuel(10, &Game::Fight10Result, "headquarters",
+              {.drawing = "titans/headquarters", .feet = {205, -340}, .height = 660, .flinches = &flinch}),
     {.number = 11,
      .result = &Game::Fight11Result,
      .place = "forest",
@@ -232,8 +234,8 @@ Box personRoom(const Champion& champion) {
             onGuard.width * scale, onGuard.height * scale};
 }
 
-/// How far from the target's middle the ring's middle goes, when the ring opens, so that the whole ring stays inside the
-/// frame and clear of what it must not cross while it still holds the whole target. As little as that takes.
+/// How far from the target's middle the ring's middle goes, when the ring opens, so that the whole ring stays inside
+/// the frame and clear of what it must not cross while it still holds the whole target. As little as that takes.
 Vec2 fitRing(Vec2 target, const std::vector<Box>& keepClear) {
     const float outer = ringSpan * targetSize / 2 * ringOuter;
     const float reach = ringSpan * targetSize / 2 * ringInner - targetSize / 2 * targetOuter - ringGap;
@@ -501,9 +503,8 @@ void addTargetFight(Stage& stage, const Arena& arena, TargetFight& fight) {
     Node& field = set.root.add({arena.field.at.x, arena.field.at.y});
     field.set(Property::scale, arena.field.scale);
     const float side = targetSize / arena.field.scale;
-    auto& target =
-        field.add<Button>({arena.firstTarget.x, arena.firstTarget.y, side, side}, set.id.name("Click"),
-                          scene::Skin{.pressedScale = 1});
+    auto& target = field.add<Button>({arena.firstTarget.x, arena.firstTarget.y, side, side}, set.id.name("Click"),
+                                     scene::Skin{.pressedScale = 1});
     target.setSprite({"fights/target"});
     target.fireOnPress();
     target.onTap([&field, &target, strike = ring.strike] { strike(field.toParent(target.position())); });

@@ -155,9 +155,9 @@ TEST(Fights, EachChampionStandsWholeInTheFrameAndNoTargetOrCountdownEverCrossesI
                 ASSERT_NE(closing, rings.end());
                 const Round target = roundOf(*rules.object_fight, "fights/target");
                 const Round ring = roundOf(**closing, "fights/ring");
-                SCOPED_TRACE(testing::Message() << "target at " << x << ", " << y << ", its ring about "
-                                                << ring.middle.x << ", " << ring.middle.y << " of radius "
-                                                << ring.radius);
+                SCOPED_TRACE(testing::Message()
+                             << "target at " << x << ", " << y << ", its ring about " << ring.middle.x << ", "
+                             << ring.middle.y << " of radius " << ring.radius);
                 EXPECT_TRUE(inFrame(ring));
                 for (const auto& [part, drawn] : champion) {
                     EXPECT_FALSE(meets(target, drawn) || meets(ring, drawn))
@@ -188,8 +188,8 @@ TEST(Fights, ATitansBlowFlaresUpInItsFistOnWhatItStrikes) {
         const char* striker;
         /// What the blow breaks, if it is another titan.
         const char* struck;
-    } fights[] = {{7, "titans/grenmor", nullptr}, {9, "titans/brul", "titans/city1"},
-                  {10, "titans/brul", "titans/headquarters"}};
+    } fights[] = {
+        {7, "titans/grenmor", nullptr}, {9, "titans/brul", "titans/city1"}, {10, "titans/brul", "titans/headquarters"}};
     for (const auto& fight : fights) {
         const tools::FightOpening& opening = tools::fightOpenings[fight.number];
         Play play(saveFor(opening));
