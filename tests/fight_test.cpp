@@ -202,8 +202,12 @@ TEST(TargetFight, WhereverItLandsTheTargetAndItsCountdownStayInTheFrame) {
             for (const int y : {area.bottom, (area.bottom + area.top) / 2, area.top - 1}) {
                 SCOPED_TRACE(testing::Message() << "target at " << x << ", " << y);
                 rules.placeTarget({static_cast<float>(x), static_cast<float>(y)});
-                EXPECT_TRUE(inFrame(drawnBox(*rules.object_fight)));
-                EXPECT_TRUE(inFrame(drawnBox(*rings.front())));
+                const scene::Box target = drawnBox(*rules.object_fight);
+                const scene::Box ring = drawnBox(*rings.front());
+                EXPECT_TRUE(inFrame(target));
+                EXPECT_TRUE(inFrame(ring));
+                // Not shrunk to fit the frame: a ring that closes from no further out than the target is no cue.
+                EXPECT_GE(ring.width, 2 * target.width);
             }
         }
         // Whether it is fought as a champion; the view's tests measure where the figure is drawn.

@@ -222,9 +222,9 @@ TEST(Fights, ATitansBlowFlaresUpInItsFistOnWhatItStrikes) {
         EXPECT_TRUE(holds(striker.at("near_forearm"), *blow) || holds(striker.at("far_forearm"), *blow));
         if (!fight.struck)
             continue;
-        // Lunging at another titan, it keeps its head up over its shoulders.
-        EXPECT_GT(topOf(striker.at("head")), topOf(striker.at("near_upper_arm")));
-        EXPECT_GT(topOf(striker.at("head")), topOf(striker.at("far_upper_arm")));
+        // Lunging at another titan, it keeps its head up over its shoulders: no arm rises past its face.
+        EXPECT_GT(striker.at("head").y, topOf(striker.at("near_upper_arm")));
+        EXPECT_GT(striker.at("head").y, topOf(striker.at("far_upper_arm")));
         ASSERT_TRUE(struck.contains("torso") && struck.contains("head"));
         EXPECT_TRUE(holds(struck.at("torso"), *blow));
         for (const scene::Box& part : flare)
