@@ -3,6 +3,7 @@
 #pragma once
 
 #include "tests/play.h"
+#include "tools/fight_openings.h"
 
 namespace tests {
 
@@ -10,6 +11,8 @@ namespace tests {
 class Bout : public Play {
 public:
     Bout(const Save& save, game::Operation open) : Play(save), open_(open) { reopen(); }
+    /// As it opens in play.
+    explicit Bout(const tools::FightOpening& fight) : Bout(saveAs(fight.who, fight.progress), fight.open) {}
 
     void reopen() {
         (game().*open_)();
@@ -40,11 +43,8 @@ private:
     game::Operation open_;
 };
 
-struct StoryFight {
-    const char* name;
-    game::Operation open;
-    game::Who who;
-    int progress;
+/// A story fight, opened as the story opens it.
+struct StoryFight : tools::FightOpening {
     /// On each of its buttons.
     int goal;
     const char* afterWin;
@@ -52,18 +52,34 @@ struct StoryFight {
     game::Outcome loss;
 };
 
+constexpr StoryFight storyFight(std::size_t number, int goal, const char* afterWin, const char* afterLoss,
+                                game::Outcome loss) {
+    return {tools::fightOpenings[number], goal, afterWin, afterLoss, loss};
+}
+
 inline constexpr StoryFight storyFights[] = {
-    {"Fight0", &Game::Fight0, tovan, 3, 4, "tovan_forest_win", "tovan_forest_lose", game::Outcome::lose},
-    {"Fight2", &Game::Fight2, dravo, 1, 6, "dravo_terrain2", "Map3", game::Outcome::none},
-    {"Fight3", &Game::Fight3, tovan, 8, 8, "tovan_win_grenmor", "tovan_lose_grenmor", game::Outcome::lose},
-    {"Fight4", &Game::Fight4, tovan, 10, 6, "tovan_win_titan", "tovan_lose_titan", game::Outcome::lose},
-    {"Fight6", &Game::Fight6, selra, 4, 6, "selra_titan2", "Map4", game::Outcome::none},
-    {"Fight7", &Game::Fight7, hamrik, 2, 20, "grenmor_wall2", "Map2", game::Outcome::none},
-    {"Fight8", &Game::Fight8, pello, 8, 8, "tovan_win_roof", "Map4", game::Outcome::none},
-    {"Fight9", &Game::Fight9, selra, 7, 20, "selra_win_square", "Map4", game::Outcome::none},
-    {"Fight10", &Game::Fight10, pello, 10, 10, "pello_head2", "Map4", game::Outcome::none},
-    {"Fight13", &Game::Fight13, gorrik, 0, 8, "Story0", "Story0", game::Outcome::lose},
+    storyFight(0, 4, "tovan_forest_win", "tovan_forest_lose", game::Outcome::lose),
+    storyFight(2, 6, "dravo_terrain2", "Map3", game::Outcome::none),
+    storyFight(3, 8, "tovan_win_grenmor", "tovan_lose_grenmor", game::Outcome::lose),
+    storyFight(4, 6, "tovan_win_titan", "tovan_lose_titan", game::Outcome::lose),
+    storyFight(6, 6, "selra_titan2", "Map4", game::Outcome::none),
+    storyFight(7, 20, "grenmor_wall2", "Map2", game::Outcome::none),
+    storyFight(8, 8, "tovan_win_roof", "Map4", game::Outcome::none),
+    storyFight(9, 20, "selra_win_square", "Map4", game::Outcome::none),
+    storyFight(10, 10, "pello_head2", "Map4", game::Outcome::none),
+    storyFight(13, 8, "Story0", "Story0", game::Outcome::lose),
 };
+
+/// Whether someone fights for the player in sight in that target fight.
+inline bool championed(std::size_t number) {
+    constexpr std::array fights{0U, 2U, 3U, 4U, 6U, 8U};
+    return std::ranges::find(fights, number) != fights.end();
+}
+
+/// The save with which that fight opens in play.
+inline Save saveFor(const tools::FightOpening& fight) {
+    return saveAs(fight.who, fight.progress);
+}
 
 inline void strike(Bout& bout, int times) {
     if (bout.button("Click2"))
@@ -77,8 +93,8 @@ template <class See>
 void forEachVerdict(See see) {
     for (const StoryFight& fight : storyFights) {
         for (const bool wins : {true, false}) {
-            SCOPED_TRACE(std::string(fight.name) + (wins ? " won" : " lost"));
-            Bout bout(saveAs(fight.who, fight.progress), fight.open);
+            SCOPED_TRACE(fight.name() + (wins ? " won" : " lost"));
+            Bout bout(saveFor(fight), fight.open);
             strike(bout, wins ? fight.goal : fight.goal - 1);
             bout.player().settle();
             see(fight, wins, bout);

@@ -15,10 +15,10 @@ using testing::Lt;
 
 TEST(StoryFight, IsWonAtItsGoalForFree) {
     for (const StoryFight& fight : storyFights) {
-        SCOPED_TRACE(fight.name);
-        const Save save = saveAs(fight.who, fight.progress);
+        SCOPED_TRACE(fight.name());
+        const Save save = saveFor(fight);
         Bout bout(save, fight.open);
-        ASSERT_EQ(bout.screen(), fight.name);
+        ASSERT_EQ(bout.screen(), fight.name());
         strike(bout, fight.goal);
         EXPECT_EQ(bout.close(), fight.afterWin);
         EXPECT_EQ(bout.game().action_game, Outcome::win);
@@ -28,8 +28,8 @@ TEST(StoryFight, IsWonAtItsGoalForFree) {
 
 TEST(StoryFight, IsLostOneHitShort) {
     for (const StoryFight& fight : storyFights) {
-        SCOPED_TRACE(fight.name);
-        Save save = saveAs(fight.who, fight.progress);
+        SCOPED_TRACE(fight.name());
+        Save save = saveFor(fight);
         Bout bout(save, fight.open);
         strike(bout, fight.goal - 1);
         EXPECT_EQ(bout.close(), fight.afterLoss);
@@ -114,7 +114,7 @@ TEST(TargetFight, TargetsFillTheirAreaAndKeepClearOfTheSword) {
 }
 
 TEST(Tutorial, GivesMoreTimeAndKeepsItsInstructionsUpUntilTheSecondHit) {
-    Bout bout(saveAs(tovan, 3), &Game::Fight0);
+    Bout bout(tools::fightOpenings[0]);
     for (int visit = 0; visit < 20; ++visit) {
         bout.hit(1);
         EXPECT_LT(bout.target().x, 130);
@@ -135,7 +135,7 @@ TEST(Tutorial, GivesMoreTimeAndKeepsItsInstructionsUpUntilTheSecondHit) {
 }
 
 TEST(CounterFight, LastsSixSecondsFromTheFirstTapAndStartsAgainFromNothing) {
-    Bout bout(saveAs(hamrik, 2), &Game::Fight7);
+    Bout bout(tools::fightOpenings[7]);
     bout.session().frame(60);
     bout.hit(19);
     bout.expectTimeOutAfter(6);
@@ -153,7 +153,7 @@ TEST(CounterFight, LastsSixSecondsFromTheFirstTapAndStartsAgainFromNothing) {
 
 TEST(CounterFight, TwoButtonsShareOneCountdownButNotTheirTaps) {
     for (const auto& [first, second] : {std::pair{"Click", "Click2"}, std::pair{"Click2", "Click"}}) {
-        Bout bout(saveAs(pello, 10), &Game::Fight10);
+        Bout bout(tools::fightOpenings[10]);
         bout.hit(15, first);
         bout.session().frame(2);
         bout.hit(9, second);
@@ -187,22 +187,12 @@ bool inFrame(const scene::Box& box) {
 }
 
 TEST(TargetFight, WhereverItLandsTheTargetAndItsCountdownStayInTheFrame) {
-    const struct {
-        game::Operation open;
-        std::size_t number;
-        game::Who who;
-        int progress;
-        bool champion;
-    } fights[] = {{&Game::Fight0, 0, tovan, 3, true},     {&Game::Fight1, 1, dravo, 5, false},
-                  {&Game::Fight2, 2, dravo, 1, true},     {&Game::Fight3, 3, tovan, 8, true},
-                  {&Game::Fight4, 4, tovan, 10, true},    {&Game::Fight5, 5, tovan, 11, false},
-                  {&Game::Fight6, 6, selra, 4, true},     {&Game::Fight8, 8, pello, 8, true},
-                  {&Game::Fight11, 11, tovan, 5, false},  {&Game::Fight12, 12, bretta, 5, false},
-                  {&Game::Fight13, 13, gorrik, 0, false}, {&Game::Fight14, 14, gorrik, 5, false}};
-    for (const auto& fight : fights) {
-        Bout bout(saveAs(fight.who, fight.progress), fight.open);
+    for (const tools::FightOpening& fight : tools::fightOpenings) {
+        Bout bout(saveFor(fight), fight.open);
+        if (!bout.game().fights.target.contains(fight.number))
+            continue;
         SCOPED_TRACE(bout.screen());
-        const game::panel::TargetFight& rules = bout.game().fights.target.at(fight.number);
+        game::panel::TargetFight& rules = bout.game().fights.target.at(fight.number);
         const game::panel::TargetFight::Area area = rules.area();
         // The first hit starts the countdown, whose ring is then at its widest.
         bout.hit(1);
@@ -211,13 +201,17 @@ TEST(TargetFight, WhereverItLandsTheTargetAndItsCountdownStayInTheFrame) {
         for (const int x : {area.left, (area.left + area.right) / 2, area.right - 1}) {
             for (const int y : {area.bottom, (area.bottom + area.top) / 2, area.top - 1}) {
                 SCOPED_TRACE(testing::Message() << "target at " << x << ", " << y);
-                rules.object_fight->moveTo({static_cast<float>(x), static_cast<float>(y)});
-                EXPECT_TRUE(inFrame(drawnBox(*rules.object_fight)));
-                EXPECT_TRUE(inFrame(drawnBox(*rings.front())));
+                rules.placeTarget({static_cast<float>(x), static_cast<float>(y)});
+                const scene::Box target = drawnBox(*rules.object_fight);
+                const scene::Box ring = drawnBox(*rings.front());
+                EXPECT_TRUE(inFrame(target));
+                EXPECT_TRUE(inFrame(ring));
+                // Not shrunk to fit the frame: a ring that closes from no further out than the target is no cue.
+                EXPECT_GE(ring.width, 2 * target.width);
             }
         }
         // Whether it is fought as a champion; the view's tests measure where the figure is drawn.
-        EXPECT_EQ(!shown(bout, "figures/").empty(), fight.champion);
+        EXPECT_EQ(!shown(bout, "figures/").empty(), championed(fight.number));
     }
 }
 
@@ -226,7 +220,7 @@ TEST(CounterFight, EndsOnItsScoreClearOfTheVerdictAndPutsTheClockAway) {
         const StoryFight& fight = *std::ranges::find(storyFights, name, &StoryFight::name);
         for (const bool wins : {true, false}) {
             SCOPED_TRACE(std::string(name) + (wins ? " won" : " lost"));
-            Bout bout(saveAs(fight.who, fight.progress), fight.open);
+            Bout bout(saveFor(fight), fight.open);
             strike(bout, wins ? fight.goal + 3 : 1);
             bout.player().settle();
             const auto seenPicture = [&](std::string_view drawing) -> std::optional<scene::Box> {
@@ -264,15 +258,20 @@ TEST(CounterFight, EndsOnItsScoreClearOfTheVerdictAndPutsTheClockAway) {
 }
 
 TEST(StoryFight, BladesCutAndBareHandsKnockUpDustWhereTheyLand) {
-    // Titans fight with their hands, and the sparring match with fists; everyone else with a blade.
-    const std::map<std::string_view, std::string_view> bareHanded{{"Fight7", "fights/smash"},
-                                                                  {"Fight9", "fights/smash"},
-                                                                  {"Fight10", "fights/smash"},
-                                                                  {"Fight13", "fights/punch"}};
+    // Titans fight with their hands, and the sparring match with fists; everyone else with a blade. A titan's blow
+    // breaks stones out of a wall, and crumbs of clay out of another titan.
+    const struct Bare {
+        std::string_view blow;
+        std::string_view debris;
+    } slash{"fights/slash", ""};
+    const std::map<std::string_view, Bare> bareHanded{{"Fight7", {"fights/smash", "fx/rubble1"}},
+                                                      {"Fight9", {"fights/smash", "fx/rubble0"}},
+                                                      {"Fight10", {"fights/smash", "fx/rubble0"}},
+                                                      {"Fight13", {"fights/punch", ""}}};
     for (const StoryFight& fight : storyFights) {
-        SCOPED_TRACE(fight.name);
-        Bout bout(saveAs(fight.who, fight.progress), fight.open);
-        const scene::Vec2 spot = bout.target();
+        SCOPED_TRACE(fight.name());
+        Bout bout(saveFor(fight), fight.open);
+        const scene::Vec2 spot = scene::Scene::middleOf(*bout.button("Click"));
         strike(bout, 1);
         bout.session().frame(0.05F);
         std::map<std::string, scene::Box> flaring;
@@ -282,12 +281,12 @@ TEST(StoryFight, BladesCutAndBareHandsKnockUpDustWhereTheyLand) {
                 box && (name.starts_with("fights/") || name.starts_with("fx/")))
                 flaring.emplace(name, *box);
         }
-        const std::string_view blow = bareHanded.contains(fight.name) ? bareHanded.at(fight.name) : "fights/slash";
+        const Bare expected = bareHanded.contains(fight.name()) ? bareHanded.at(fight.name()) : slash;
         for (const std::string_view kind : {"fights/slash", "fights/punch", "fights/smash"})
-            EXPECT_EQ(flaring.contains(std::string(kind)), kind == blow) << kind;
-        EXPECT_EQ(flaring.contains("fx/dust"), blow != "fights/slash");
-        // Only a titan's blow is heavy enough to break chips off what it strikes.
-        EXPECT_EQ(flaring.contains("fx/rubble1"), blow == "fights/smash");
+            EXPECT_EQ(flaring.contains(std::string(kind)), kind == expected.blow) << kind;
+        EXPECT_EQ(flaring.contains("fx/dust"), expected.blow != "fights/slash");
+        for (const std::string_view chips : {"fx/rubble0", "fx/rubble1"})
+            EXPECT_EQ(flaring.contains(std::string(chips)), chips == expected.debris) << chips;
         if (const auto punch = flaring.find("fights/punch"); punch != flaring.end()) {
             EXPECT_EQ(punch->second.x, spot.x);
             EXPECT_EQ(punch->second.y, spot.y);
@@ -304,12 +303,12 @@ TEST(StoryFight, EndsOnAVerdictWithOnlyTheSwordToTapAndTheWinnerStillInSight) {
         const std::vector<scene::Button*> tappable = bout.player().buttons();
         ASSERT_EQ(tappable.size(), 1U);
         EXPECT_EQ(tappable.front()->name(), bout.screen() + "Result");
-        if (wins || !opponents.contains(fight.name))
+        if (wins || !opponents.contains(fight.name()))
             return;
 
         std::optional<scene::Box> winner, emblem;
         for (const scene::Image* image : bout.player().onView<scene::Image>()) {
-            if (image->sprite().name == opponents.at(fight.name))
+            if (image->sprite().name == opponents.at(fight.name()))
                 winner = seen(*image);
             else if (image->sprite().name == "fights/defeat")
                 emblem = seen(*image);
@@ -322,8 +321,30 @@ TEST(StoryFight, EndsOnAVerdictWithOnlyTheSwordToTapAndTheWinnerStillInSight) {
     });
 }
 
+// Punched, the sparring partner winces, and is on guard again once the blow is over.
+TEST(StoryFight, TheStruckCadetWinces) {
+    Bout bout(tools::fightOpenings[13]);
+    bout.hit(1);
+    bout.session().frame(0.05F);
+    EXPECT_EQ(shown(bout, "cast/lisset_struck").size(), 1U);
+    EXPECT_TRUE(shown(bout, "cast/lisset_speaking").empty());
+    bout.session().frame(0.3F);
+    EXPECT_TRUE(shown(bout, "cast/lisset_struck").empty());
+    EXPECT_EQ(shown(bout, "cast/lisset_speaking").size(), 1U);
+}
+
+// Tovan, fighting for the player, ends a lost fight aghast, and a won one as sure of himself as he began.
+TEST(StoryFight, TovanLooksTheWayItWent) {
+    forEachVerdict([](const StoryFight&, bool wins, Bout& bout) {
+        if (shown(bout, "figures/tovan#torso").empty())
+            return;
+        EXPECT_EQ(shown(bout, "figures/tovan#head").size(), wins ? 1U : 0U);
+        EXPECT_EQ(shown(bout, "figures/tovan_startled#head").size(), wins ? 0U : 1U);
+    });
+}
+
 TEST(Fight, EveryFingerCountsOnceAsItComesDown) {
-    Bout bout(saveAs(hamrik, 2), &Game::Fight7);
+    Bout bout(tools::fightOpenings[7]);
     scene::Scene& scene = bout.session().scene();
     const scene::Vec2 pad = bout.target();
     scene.press(0, pad);
@@ -335,14 +356,14 @@ TEST(Fight, EveryFingerCountsOnceAsItComesDown) {
     bout.session().frame(0.1F);
     EXPECT_TRUE(bout.shows("2/20"));
 
-    Bout duel(saveAs(tovan, 10), &Game::Fight4);
+    Bout duel(tools::fightOpenings[4]);
     const scene::Vec2 first = duel.target();
     duel.session().scene().press(0, first);
     EXPECT_NE(duel.target(), first);
 }
 
 TEST(Fight, TheSwordTakesNoTapUntilItHasSlidIn) {
-    Bout bout(saveAs(tovan, 10), &Game::Fight4);
+    Bout bout(tools::fightOpenings[4]);
     EXPECT_FALSE(bout.canTap("Fight4Result"));
     bout.hit(6);
     bout.player().wait(0.65);

@@ -1,6 +1,7 @@
 // gallery: draws every screen in each language, a strip of each cutscene and a contact sheet of each family of
 // drawings, all through the game's real view.
 #include "app/scene_window.h"
+#include "tools/fight_openings.h"
 #include "tools/sandbox.h"
 #include "tools/tour.h"
 
@@ -80,20 +81,17 @@ void drawCutscenes(const QDir& folder, QSize size) {
 /// Each target fight with its target at the corners, at the middles of the edges and in the middle of where it can
 /// land, its countdown's ring at its widest: a sheet of nine a fight.
 void drawTargetPlaces(const QDir& folder, QSize size) {
-    using game::Game;
-    constexpr std::array opening{&Game::Fight0,  &Game::Fight1,  &Game::Fight2,  &Game::Fight3,
-                                 &Game::Fight4,  &Game::Fight5,  &Game::Fight6,  &Game::Fight8,
-                                 &Game::Fight11, &Game::Fight12, &Game::Fight13, &Game::Fight14};
     Studio studio(size);
-    Game& game = studio.session.game();
+    game::Game& game = studio.session.game();
     tools::Player player(studio.session);
     const QSize thumbnail = size * 0.5;
-    for (const auto open : opening) {
-        (game.*open)();
+    for (const tools::FightOpening& opening : tools::fightOpenings) {
+        if (!game.fights.target.contains(opening.number))
+            continue;
+        (game.*opening.open)();
         player.settle();
         const std::string name = player.screen();
-        game::panel::TargetFight& fight =
-            game.fights.target.at(std::stoul(name.substr(std::string_view("Fight").size())));
+        game::panel::TargetFight& fight = game.fights.target.at(opening.number);
         player.tap(name + "Click");
         player.wait(0.3); // The blow is over, and the countdown has only begun.
         // The first lesson has its own countdown; a hunt's goes by the titan, which is of middle size here.
@@ -107,7 +105,7 @@ void drawTargetPlaces(const QDir& folder, QSize size) {
                 // Stopped first, since a clip that is replaced runs to its end, and this one's end is a time-out.
                 fight.fade_fight->stop(name + countdown);
                 fight.fade_fight->play(name + countdown);
-                fight.object_fight->moveTo({static_cast<float>(x), static_cast<float>(y)});
+                fight.placeTarget({static_cast<float>(x), static_cast<float>(y)});
                 shots << studio.photograph().scaled(thumbnail, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
             }
         }

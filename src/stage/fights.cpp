@@ -2,6 +2,8 @@
 #include "stage/films/puppet.h"
 #include "stage/screens.h"
 
+#include <numbers>
+
 namespace stage {
 namespace {
 
@@ -19,8 +21,16 @@ constexpr float counterTime = 6;
 
 constexpr float verdictTime = 0.7F;
 constexpr float targetSize = 132;
-/// The countdown's ring closes from this far out onto the middle of the target.
+/// The countdown's ring closes from this far out onto the target, where it ends at this share of that.
 constexpr float ringSpan = 2.4F;
+constexpr float ringClosed = 0.36F;
+/// Of the ring's drawing and of the target's, as shares of their frames: the ring's soft outer edge reaches its frame,
+/// the inner edge of its line is here, and the tips of the target's sights there.
+constexpr float ringOuter = 1;
+constexpr float ringInner = 71.0F / 80;
+constexpr float targetOuter = 73.0F / 80;
+/// What a countdown keeps between itself and the frame's edge, the target, or a figure.
+constexpr float ringGap = 6;
 /// Clear of every spot where a target or a tap button can be.
 constexpr Box swordPlace{472, -292, 320, 110};
 
@@ -39,8 +49,10 @@ struct Impact {
 constexpr Impact bladeCut{"fights/slash", 340, 130};
 /// The sparring match is fought bare-fisted: a cadet knocks a fellow cadet about, and cuts nobody.
 constexpr Impact fistBlow{"fights/punch", 260, 47, 7};
-/// Titans carry no blades: one strikes with a fist or a claw as heavy as a falling wall.
+/// Titans carry no blades: one strikes with a fist as heavy as a falling wall, and breaks stones out of it.
 constexpr Impact titanBlow{"fights/smash", 380, 67, 15, "fx/rubble1"};
+/// A claw in another titan's chest knocks crumbs of clay out of it, and leaves its face in sight.
+constexpr Impact clawBlow{"fights/smash", 250, 67, 12, "fx/rubble0"};
 
 /// A titan, or for the sparring match a half figure, by the middle of its feet.
 struct Opponent {
@@ -50,29 +62,46 @@ struct Opponent {
     float facing = -1;
     /// It looms up behind the place's wall or roof.
     bool beyond = false;
+    /// Struck, a titan flinches into this pose for the length of the blow...
+    const films::Pose* flinches = nullptr;
+    /// ...and a person shows this picture.
+    const char* struck = nullptr;
 };
 
 /// Whoever the story has the player fight as: a puppet that strikes with every hit.
 /// On guard, with the blade up and the eyes on the giant: a stance that keeps the figure narrow, so that it can stand
 /// at the side of the arena.
-constexpr films::Pose guard{4, 12, {26, 74}, {6, 30}, {-16, -20}, {22, -2}, 106};
+constexpr films::Pose guard{4, 12, {26, 74}, {-4, 6}, {-6, -6}, {8, 0}, 106};
 
 /// The blade raised straight up, about to come down on the titan over there: a cut that reached forward or back would
 /// cross the targets or leave the frame.
-constexpr films::Pose raised{-4, 14, {168, 172}, {18, 46}, {-18, -22}, {24, -2}, 12};
+constexpr films::Pose raised{-4, 14, {168, 172}, {6, 16}, {-8, -8}, {10, 0}, 12};
 
 /// A titan's fist driven down into the gate before it, with the weight of its body behind it.
 constexpr films::Pose ram{30, -10, {-50, -20}, {72, 78}, {-30, -24}, {40, 0}};
-/// A titan's claw flung at the other titan's chest, lunging in.
-constexpr films::Pose lunge{34, -4, {92, 100}, {-36, -10}, {-34, -30}, {44, 0}};
+/// Beaten: the blade sinks, and the figure shrinks back from the giant.
+constexpr films::Pose daunted{-8, 6, {-6, 20}, {-10, 4}, {-6, -6}, {8, 0}, 70};
+
+/// A titan's claw flung at the other titan's chest, lunging in with the head up, over the shoulders.
+constexpr films::Pose lunge{16, 16, {66, 74}, {-36, -10}, {-34, -30}, {44, 0}};
+/// A titan struck in the chest: it rears back with its face thrown up, and its arms fly out.
+constexpr films::Pose flinch{-16, 30, {36, 70}, {30, 64}, {-4, -2}, {14, 0}};
 
 /// It stands at the side, clear of wherever a target can land, small beside the giant.
 struct Champion {
     const char* drawing = nullptr;
-    Vec2 feet{-578, -338};
-    float scale = 0.7F;
+    Vec2 feet{-574, -338};
+    float scale = 0.56F;
     float facing = 1;
     films::Pose blow = raised;
+    /// The head that the figure wears, aghast, when the fight is lost.
+    const char* beaten = nullptr;
+};
+
+/// Where the places of a fight's rules lie on its screen.
+struct Field {
+    Vec2 at{};
+    float scale = 1;
 };
 
 struct Arena {
@@ -82,6 +111,7 @@ struct Arena {
     Opponent opponent{};
     Champion champion{};
     Vec2 firstTarget{0, 60};
+    Field field{};
     bool hunt = false;
     Impact impact = bladeCut;
     /// Where the verdict's emblem stands. A beaten titan falls away and leaves the middle free; a winning one stays,
@@ -93,12 +123,28 @@ struct Arena {
     float emblemScale = 1;
 };
 
+constexpr const char* tovanAghast = "figures/tovan_startled";
+
+/// The brul titan fights for the player, against another titan, in the middle of the city.
+constexpr Arena titanDuel(std::size_t number, game::Operation result, const char* place, Opponent opponent) {
+    return {.number = number,
+            .result = result,
+            .place = place,
+            .opponent = opponent,
+            .champion = {"titans/brul", {-200, -330}, 0.76F, 1, lunge},
+            .impact = clawBlow,
+            .won = {410, 150},
+            // In the sky behind the champion's shoulder.
+            .lost = {-515, 235},
+            .emblemScale = 0.6F};
+}
+
 constexpr Arena arenas[] = {
     {.number = 0,
      .result = &Game::Fight0Result,
      .place = "forest",
      .opponent = {"titans/dummy", {-110, -370}, 700},
-     .champion = {"figures/tovan"},
+     .champion = {.drawing = "figures/tovan", .beaten = tovanAghast},
      .firstTarget = {-380, 90},
      .lost = {400, 130}},
     {.number = 1,
@@ -116,8 +162,10 @@ constexpr Arena arenas[] = {
      .place = "wall_top",
      // It has climbed onto the wall top, so that the walkway's targets land on it too.
      .opponent = {"titans/grenmor", {-380, -700}, 1040, 1},
-     .champion = {"figures/tovan", {130, -322}, 0.8F, -1},
+     .champion = {"figures/tovan", {130, -322}, 0.8F, -1, raised, tovanAghast},
      .firstTarget = {-420, 150},
+     // Its places lie over the giant, and its countdown fits between them and the frame's edges.
+     .field = {{-100, 10}, 0.72F},
      // Where the giant stood, clear of the champion's head.
      .won = {-200, 90},
      .lost = {400, 130}},
@@ -125,13 +173,13 @@ constexpr Arena arenas[] = {
      .result = &Game::Fight4Result,
      .place = "street",
      .opponent = {"titans/city0"},
-     .champion = {"figures/tovan"}},
+     .champion = {.drawing = "figures/tovan", .beaten = tovanAghast}},
     {.number = 5, .result = &Game::Fight5Result, .place = "street", .opponent = {"titans/city0"}, .hunt = true},
     {.number = 6,
      .result = &Game::Fight6Result,
      .place = "gate",
      .opponent = {"titans/city1"},
-     .champion = {"figures/selra", {-568, -338}, 0.64F}},
+     .champion = {"figures/selra", {-564, -338}, 0.5F}},
     {.number = 7,
      .result = &Game::Fight7Result,
      .place = "wall_outside",
@@ -145,29 +193,13 @@ constexpr Arena arenas[] = {
      .result = &Game::Fight8Result,
      .place = "roofs",
      .opponent = {"titans/city2", {60, -680}, 1040, -1, true},
-     .champion = {"figures/tovan", {-578, -252}},
+     .champion = {"figures/tovan", {-572, -252}, 0.56F, 1, raised, tovanAghast},
      // Above the chimney that the champion stands on, clear of his head.
      .lost = {-411, 165}},
-    {.number = 9,
-     .result = &Game::Fight9Result,
-     .place = "square",
-     .opponent = {"titans/city1", {220, -340}, 660},
-     .champion = {"titans/brul", {-250, -330}, 0.76F, 1, lunge},
-     .impact = titanBlow,
-     .won = {340, 110},
-     // In the sky behind the champion's shoulder.
-     .lost = {-515, 235},
-     .emblemScale = 0.6F},
-    {.number = 10,
-     .result = &Game::Fight10Result,
-     .place = "headquarters",
-     .opponent = {"titans/headquarters", {205, -340}, 660},
-     .champion = {"titans/brul", {-250, -330}, 0.76F, 1, lunge},
-     .impact = titanBlow,
-     .won = {340, 110},
-     // In the sky behind the champion's shoulder.
-     .lost = {-515, 235},
-     .emblemScale = 0.6F},
+    titanDuel(9, &Game::Fight9Result, "square",
+              {.drawing = "titans/city1", .feet = {220, -340}, .height = 660, .flinches = &flinch}),
+    titanDuel(10, &Game::Fight10Result, "headquarters",
+              {.drawing = "titans/headquarters", .feet = {205, -340}, .height = 660, .flinches = &flinch}),
     {.number = 11,
      .result = &Game::Fight11Result,
      .place = "forest",
@@ -182,8 +214,10 @@ constexpr Arena arenas[] = {
     {.number = 13,
      .result = &Game::Fight13Result,
      .place = "training_field",
-     .opponent = {"cast/lisset_speaking", {0, -370}, 700},
+     .opponent = {.drawing = "cast/lisset_speaking", .feet = {0, -370}, .height = 700, .struck = "cast/lisset_struck"},
      .firstTarget = {0, -100},
+     // Its places lie a little closer together, so that its countdown clears the frame's foot below the lowest.
+     .field = {{0, 0}, 0.9F},
      .impact = fistBlow},
     {.number = 14,
      .result = &Game::Fight14Result,
@@ -191,6 +225,48 @@ constexpr Arena arenas[] = {
      .opponent = {"titans/headquarters", {60, -420}, 860},
      .hunt = true},
 };
+
+/// Where a person who fights for the player stands: the box that holds them at rest and in the blow, at any size.
+Box personRoom(const Champion& champion) {
+    constexpr Box onGuard{0, 240, 170, 480};
+    const float scale = champion.scale;
+    return {champion.feet.x + champion.facing * onGuard.x * scale, champion.feet.y + onGuard.y * scale,
+            onGuard.width * scale, onGuard.height * scale};
+}
+
+/// How far from the target's middle the ring's middle goes, when the ring opens, so that the whole ring stays inside
+/// the frame and clear of what it must not cross while it still holds the whole target. As little as that takes.
+Vec2 fitRing(Vec2 target, const std::vector<Box>& keepClear) {
+    const float outer = ringSpan * targetSize / 2 * ringOuter;
+    const float reach = ringSpan * targetSize / 2 * ringInner - targetSize / 2 * targetOuter - ringGap;
+    // How far the ring would cross the frame's edge or what it is to keep clear of.
+    const auto crossing = [&](Vec2 middle) {
+        float worst = std::max(std::abs(middle.x) + outer - (scene::canvasSize.x / 2 - ringGap),
+                               std::abs(middle.y) + outer - (scene::canvasSize.y / 2 - ringGap));
+        for (const Box& box : keepClear) {
+            const float across = std::max(std::abs(middle.x - box.x) - box.width / 2, 0.0F);
+            const float down = std::max(std::abs(middle.y - box.y) - box.height / 2, 0.0F);
+            worst = std::max(worst, outer + ringGap - std::hypot(across, down));
+        }
+        return worst;
+    };
+    constexpr float step = 2;
+    constexpr int turns = 48;
+    Vec2 best{};
+    float least = crossing(target);
+    for (float distance = 0; distance <= reach && least > 0; distance += step) {
+        for (int turn = 0; turn < turns && least > 0; ++turn) {
+            const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(turn) / turns;
+            const Vec2 offset{distance * std::cos(angle), distance * std::sin(angle)};
+            if (const float crossed = crossing(target + offset); crossed < least) {
+                best = offset;
+                least = crossed;
+            }
+        }
+    }
+    // Where it cannot help crossing something, the layout is to blame, and the tests of the fights say so.
+    return best;
+}
 
 /// What both kinds of fight are staged in.
 struct Ring {
@@ -202,9 +278,17 @@ struct Ring {
     Vec2 fist;
 };
 
+/// Whoever fights for the player, as the clips see it.
+struct Fighter {
+    /// Where the hand that reaches furthest forward lands in the blow: a titan's blow flares up there.
+    Vec2 fist;
+    Node* ready = nullptr;
+    /// Shown in place of `ready` when the fight is lost, if the figure has a face for that.
+    Node* beaten = nullptr;
+};
+
 /// It strikes where it stands, with no more than a step forward, since the target may land anywhere before it.
-/// Answers where the hand that reaches furthest forward lands in the blow: a titan's blow flares up there.
-Vec2 addChampion(Node& root, const Champion& champion, Clip& blow) {
+Fighter addChampion(Node& root, const Champion& champion, Clip& blow) {
     constexpr float step = 6;
     const films::Outfit outfit{.blade = std::string_view(champion.drawing).starts_with("figures/")};
     Node& spot = root.add({champion.feet.x, champion.feet.y});
@@ -221,12 +305,20 @@ Vec2 addChampion(Node& root, const Champion& champion, Clip& blow) {
         .move(ready, Property::x, {{strikeTime, step}, {blow.length(), 0}})
         .move(striking, Property::opacity, {{0, 1}, {strikeTime, 0, Ease::jump}})
         .move(striking, Property::x, {{0, step / 2}, {strikeTime, step}});
+    Node* beaten = nullptr;
+    if (champion.beaten) {
+        films::Outfit aghast = outfit;
+        aghast.head = champion.beaten;
+        beaten = &films::stagePuppet(spot, champion.drawing, daunted, {}, champion.scale, aghast);
+        beaten->set(Property::opacity, 0);
+    }
     const Vec2 fist =
         std::max(puppet.nearHand(), puppet.farHand(), [](Vec2 one, Vec2 other) { return one.x < other.x; });
-    return {champion.feet.x + champion.facing * (fist.x + step), champion.feet.y + fist.y};
+    return {{champion.feet.x + champion.facing * (fist.x + step), champion.feet.y + fist.y}, &ready, beaten};
 }
 
-void addVerdict(Stage& stage, const Set& set, const Arena& arena, Script_fight& fight, Node& loser) {
+void addVerdict(Stage& stage, const Set& set, const Arena& arena, Script_fight& fight, Node& loser,
+                const Fighter& champion) {
     const auto at = [](Vec2 middle, Vec2 size) { return Box{middle.x, middle.y, size.x, size.y}; };
     constexpr Vec2 emblem{432, 360};
     constexpr Vec2 pool{760, 620};
@@ -251,11 +343,16 @@ void addVerdict(Stage& stage, const Set& set, const Arena& arena, Script_fight& 
               .move(loser, Property::rotation, 0, -14, Ease::in),
           loser, {40, -160});
     // The winner stays in the arena, dimmed only a little, so that it is still plain who won.
-    verdict.define("lose", verdictTime)
-        .move(gloom, Property::opacity, 0, 0.35F)
-        .move(lostPool, Property::opacity, 0, 1)
-        .move(defeat, Property::opacity, 0, 1)
-        .move(defeat, Property::scale, 1.5F, 1);
+    Clip& lose = verdict.define("lose", verdictTime)
+                     .move(gloom, Property::opacity, 0, 0.35F)
+                     .move(lostPool, Property::opacity, 0, 1)
+                     .move(defeat, Property::opacity, 0, 1)
+                     .move(defeat, Property::scale, 1.5F, 1);
+    if (champion.beaten) {
+        open.hold(*champion.ready, Property::opacity, 1).hold(*champion.beaten, Property::opacity, 0);
+        lose.move(*champion.ready, Property::opacity, {{0, 1}, {verdictTime / 3, 0, Ease::jump}})
+            .move(*champion.beaten, Property::opacity, {{0, 0}, {verdictTime / 3, 1, Ease::jump}});
+    }
     set.opening.atStart([&verdict] { verdict.play("open"); });
     set.clip("_2", verdictTime).atStart([&verdict, &fight] { verdict.play(fight.won() ? "win" : "lose"); });
 }
@@ -306,10 +403,27 @@ Ring addArena(Stage& stage, const Arena& arena) {
     Node& reeling = standing.add();
     Image& opponent = picture(reeling, titanBox({}, arena.opponent.height), arena.opponent.drawing);
     opponent.set(Property::scaleX, arena.opponent.facing);
+    if (const films::Pose* struck = arena.opponent.flinches) {
+        // The same giant by its joints, whose soles stand where the whole picture's do: a titan's drawing is 900
+        // high, with the soles 20 above its foot.
+        const float scale = arena.opponent.height / 900;
+        Node& flinching = films::stagePuppet(reeling, arena.opponent.drawing, *struck, {0, 20 * scale}, scale);
+        flinching.set(Property::scaleX, arena.opponent.facing);
+        flinching.set(Property::opacity, 0);
+        blow.move(opponent, Property::opacity, {{0, 0}, {blowTime, 1, Ease::jump}})
+            .move(flinching, Property::opacity, {{0, 1}, {blowTime, 0, Ease::jump}});
+    }
+    if (arena.opponent.struck) {
+        Image& wincing = picture(reeling, titanBox({}, arena.opponent.height), arena.opponent.struck);
+        wincing.set(Property::scaleX, arena.opponent.facing);
+        wincing.set(Property::opacity, 0);
+        blow.move(opponent, Property::opacity, {{0, 0}, {blowTime, 1, Ease::jump}})
+            .move(wincing, Property::opacity, {{0, 1}, {blowTime, 0, Ease::jump}});
+    }
     if (arena.opponent.beyond)
         place.add<Image>(wholeScreen, scene::Sprite{whole.name + "#near", whole.tint});
-    const Vec2 fist = arena.champion.drawing ? addChampion(place, arena.champion, blow) : Vec2{};
-    addVerdict(stage, set, arena, fight, standing);
+    const Fighter champion = arena.champion.drawing ? addChampion(place, arena.champion, blow) : Fighter{};
+    addVerdict(stage, set, arena, fight, standing, champion);
 
     const Impact& impact = arena.impact;
     // The puff of dust lies under the flash of the blow, the chips that it breaks off over it.
@@ -339,7 +453,7 @@ Ring addArena(Stage& stage, const Arena& arena) {
             chips(at);
         blows.play("blow");
     };
-    return {set, strike, opponent, fist};
+    return {set, strike, opponent, champion.fist};
 }
 
 /// It takes taps only once it has slid in, so that it cannot catch one that was meant for the fight.
@@ -386,29 +500,35 @@ void addTargetFight(Stage& stage, const Arena& arena, TargetFight& fight) {
     if (arena.hunt)
         addWinnersPortrait(stage, ring, fight, sword);
 
-    // A target at the edge of its area still shows whole, and so does its countdown: where the frame leaves less
-    // room, the ring starts closer in.
-    const TargetFight::Area& area = fight.area();
-    const float room = 2 * std::min({scene::canvasSize.x / 2 + static_cast<float>(area.left),
-                                     scene::canvasSize.x / 2 - static_cast<float>(area.right - 1),
-                                     scene::canvasSize.y / 2 + static_cast<float>(area.bottom),
-                                     scene::canvasSize.y / 2 - static_cast<float>(area.top - 1)});
-    const float side = std::min(targetSize, room);
-    const float ringSide = std::min(ringSpan * targetSize, room);
-    auto& target = set.root.add<Button>({arena.firstTarget.x, arena.firstTarget.y, side, side}, set.id.name("Click"),
-                                        scene::Skin{.pressedScale = 1});
+    Node& field = set.root.add({arena.field.at.x, arena.field.at.y});
+    field.set(Property::scale, arena.field.scale);
+    const float side = targetSize / arena.field.scale;
+    auto& target = field.add<Button>({arena.firstTarget.x, arena.firstTarget.y, side, side}, set.id.name("Click"),
+                                     scene::Skin{.pressedScale = 1});
     target.setSprite({"fights/target"});
     target.fireOnPress();
-    target.onTap([&target, strike = ring.strike] { strike(target.position()); });
+    target.onTap([&field, &target, strike = ring.strike] { strike(field.toParent(target.position())); });
     target.onTap(event(fight, &TargetFight::FightClick));
     fight.object_fight = &target;
-    Node& closing = picture(target, {0, 0, ringSide, ringSide}, "fights/ring");
+    // The ring closes onto the target from wherever it fits, and ends on its middle: the pivot shrinks towards the
+    // target's middle as the ring shrinks about its own, so that both meet at the end.
+    Node& closing = target.add();
+    Image& circle = picture(closing, {0, 0, ringSpan * side, ringSpan * side}, "fights/ring");
+    std::vector<Box> keepClear;
+    if (arena.champion.drawing && std::string_view(arena.champion.drawing).starts_with("figures/"))
+        keepClear.push_back(personRoom(arena.champion));
+    fight.targetPlaced = [&field, &closing, &circle, keepClear](Vec2 place) {
+        const Vec2 middle = field.toParent(place);
+        const Vec2 offset = fitRing(middle, keepClear) * (1 / field.get(Property::scale));
+        closing.moveTo(offset * (-ringClosed / (1 - ringClosed)));
+        circle.moveTo(offset * (1 / (1 - ringClosed)));
+    };
     restore(set.opening.hold(closing, Property::opacity, 0), target);
 
     const auto countdown = [&](std::string_view suffix, float seconds) {
         set.clip(suffix, seconds)
             .hold(closing, Property::opacity, 1)
-            .move(closing, Property::scale, 1, 0.36F, Ease::linear)
+            .move(closing, Property::scale, 1, ringClosed, Ease::linear)
             .atEnd(event(fight, &TargetFight::FightStop));
     };
     if (arena.number == 0) {

@@ -72,49 +72,104 @@ scene::Box pictureBox(const scene::Image& image, const std::string& group = "") 
                             static_cast<float>(share.right()), static_cast<float>(share.bottom())});
 }
 
-TEST(Fights, EachChampionStandsWholeInTheFrameAndNoTargetEverCoversIt) {
-    const struct {
-        std::size_t number;
-        void (Game::*open)();
-        game::Who who;
-        int progress;
-    } fights[] = {{0, &Game::Fight0, tovan, 3},  {2, &Game::Fight2, dravo, 1}, {3, &Game::Fight3, tovan, 8},
-                  {4, &Game::Fight4, tovan, 10}, {6, &Game::Fight6, selra, 4}, {8, &Game::Fight8, pello, 8}};
-    for (const auto& fight : fights) {
-        Play play(saveAs(fight.who, fight.progress));
+/// The smallest box around both; an empty box is none.
+scene::Box around(const scene::Box& one, const scene::Box& other) {
+    if (one.width <= 0)
+        return other;
+    const float left = std::min(one.x - one.width / 2, other.x - other.width / 2);
+    const float right = std::max(one.x + one.width / 2, other.x + other.width / 2);
+    const float bottom = std::min(one.y - one.height / 2, other.y - other.height / 2);
+    const float top = std::max(one.y + one.height / 2, other.y + other.height / 2);
+    return {(left + right) / 2, (bottom + top) / 2, right - left, top - bottom};
+}
+
+/// A round picture as drawn: its middle and its outer radius.
+struct Round {
+    scene::Vec2 middle;
+    float radius;
+};
+
+Round roundOf(const scene::Node& node, const std::string& drawing) {
+    const QRectF share = app::drawnShare(drawing);
+    const scene::Box drawn = drawnBox(node, {static_cast<float>(share.left()), static_cast<float>(share.top()),
+                                             static_cast<float>(share.right()), static_cast<float>(share.bottom())});
+    return {{drawn.x, drawn.y}, std::max(drawn.width, drawn.height) / 2};
+}
+
+bool meets(const Round& round, const scene::Box& box) {
+    const float across = std::max(std::abs(round.middle.x - box.x) - box.width / 2, 0.0F);
+    const float down = std::max(std::abs(round.middle.y - box.y) - box.height / 2, 0.0F);
+    return std::hypot(across, down) < round.radius;
+}
+
+bool inFrame(const Round& round) {
+    return std::abs(round.middle.x) + round.radius <= scene::canvasSize.x / 2 &&
+           std::abs(round.middle.y) + round.radius <= scene::canvasSize.y / 2;
+}
+
+// Wherever a target lands, neither it nor its countdown at its widest crosses whoever fights for the player, in any
+// pose of the blow; and that figure stands whole in the frame.
+TEST(Fights, EachChampionStandsWholeInTheFrameAndNoTargetOrCountdownEverCrossesIt) {
+    for (const tools::FightOpening& fight : tools::fightOpenings) {
+        if (!championed(fight.number))
+            continue;
+        Play play(saveFor(fight));
         (play.game().*fight.open)();
         play.player().wait(1);
         SCOPED_TRACE(play.screen());
-        const game::panel::TargetFight& rules = play.game().fights.target.at(fight.number);
-        const game::panel::TargetFight::Area area = rules.area();
-        // Wherever a target lands, it covers no more than this.
-        const scene::Vec2 side = rules.object_fight->size();
-        const scene::Box reach{static_cast<float>(area.left + area.right - 1) / 2,
-                               static_cast<float>(area.bottom + area.top - 1) / 2,
-                               static_cast<float>(area.right - 1 - area.left) + side.x,
-                               static_cast<float>(area.top - 1 - area.bottom) + side.y};
-        // At rest, then all through the blow that the first hit starts.
+        game::panel::TargetFight& rules = play.game().fights.target.at(fight.number);
+        // Every pose of the figure, at rest and all through the blow that the first hit starts.
         ASSERT_TRUE(play.player().tap(play.screen() + "Click"));
-        float left = INFINITY, right = -INFINITY, bottom = INFINITY, top = -INFINITY;
+        std::map<std::string, scene::Box> champion;
         for (int step = 0; step < 16; ++step) {
             for (const scene::Image* part : play.player().onView<scene::Image>()) {
-                if (!part->sprite().name.starts_with("figures/") || !shownAtAll(*part))
-                    continue;
-                const scene::Box drawn = pictureBox(*part);
-                SCOPED_TRACE(testing::Message() << part->sprite().name << " at " << drawn.x << ", " << drawn.y << " of "
-                                                << drawn.width << " x " << drawn.height);
-                EXPECT_FALSE(overlap(drawn, reach));
-                EXPECT_LE(std::abs(drawn.x) + drawn.width / 2, scene::canvasSize.x / 2);
-                EXPECT_LE(std::abs(drawn.y) + drawn.height / 2, scene::canvasSize.y / 2);
-                left = std::min(left, drawn.x - drawn.width / 2);
-                right = std::max(right, drawn.x + drawn.width / 2);
-                bottom = std::min(bottom, drawn.y - drawn.height / 2);
-                top = std::max(top, drawn.y + drawn.height / 2);
+                if (part->sprite().name.starts_with("figures/") && shownAtAll(*part))
+                    champion[part->sprite().name] = around(champion[part->sprite().name], pictureBox(*part));
             }
             play.session().frame(0.02F);
         }
+        ASSERT_FALSE(champion.empty());
+        float bottom = INFINITY, top = -INFINITY;
+        for (const auto& [part, drawn] : champion) {
+            SCOPED_TRACE(testing::Message() << part << " at " << drawn.x << ", " << drawn.y << " of " << drawn.width
+                                            << " x " << drawn.height);
+            // Whole, and not pressed against the frame's edge.
+            EXPECT_LE(std::abs(drawn.x) + drawn.width / 2, scene::canvasSize.x / 2 - 20);
+            EXPECT_LE(std::abs(drawn.y) + drawn.height / 2, scene::canvasSize.y / 2);
+            bottom = std::min(bottom, drawn.y - drawn.height / 2);
+            top = std::max(top, drawn.y + drawn.height / 2);
+        }
         // Small beside the giant, but a person that the player can make out.
-        EXPECT_GE(top - bottom, 180) << "drawn over x " << left << " to " << right << ", y " << bottom << " to " << top;
+        EXPECT_GE(top - bottom, 180);
+
+        // The countdown that a hit starts is at its widest until time goes on.
+        const game::panel::TargetFight::Area area = rules.area();
+        for (const int y : {area.top - 1, (area.bottom + area.top) / 2, area.bottom}) {
+            for (const int x : {area.left, (area.left + area.right) / 2, area.right - 1}) {
+                ASSERT_TRUE(play.player().tap(play.screen() + "Click"));
+                rules.placeTarget({static_cast<float>(x), static_cast<float>(y)});
+                const std::vector<scene::Image*> rings = play.player().onView<scene::Image>();
+                const auto closing = std::ranges::find_if(rings, [](const scene::Image* image) {
+                    return image->sprite().name == "fights/ring" && shownAtAll(*image);
+                });
+                ASSERT_NE(closing, rings.end());
+                const Round target = roundOf(*rules.object_fight, "fights/target");
+                const Round ring = roundOf(**closing, "fights/ring");
+                SCOPED_TRACE(testing::Message()
+                             << "target at " << x << ", " << y << ", its ring about " << ring.middle.x << ", "
+                             << ring.middle.y << " of radius " << ring.radius);
+                EXPECT_TRUE(inFrame(ring));
+                for (const auto& [part, drawn] : champion) {
+                    EXPECT_FALSE(meets(target, drawn) || meets(ring, drawn))
+                        << part << " at " << drawn.x << ", " << drawn.y << " of " << drawn.width << " x "
+                        << drawn.height;
+                }
+                // Another hit would end the fight before the last place.
+                play.game().fights[fight.number].settle();
+                (play.game().*fight.open)();
+                play.player().wait(1);
+            }
+        }
     }
 }
 
@@ -122,42 +177,58 @@ bool holds(const scene::Box& box, scene::Vec2 point) {
     return std::abs(point.x - box.x) <= box.width / 2 && std::abs(point.y - box.y) <= box.height / 2;
 }
 
+float topOf(const scene::Box& box) {
+    return box.y + box.height / 2;
+}
+
+// A titan's blow flares up in its fist; on another titan it lands on the chest and leaves the struck face in sight.
 TEST(Fights, ATitansBlowFlaresUpInItsFistOnWhatItStrikes) {
     const struct {
-        void (Game::*open)();
-        game::Who who;
-        int progress;
+        std::size_t number;
         const char* striker;
         /// What the blow breaks, if it is another titan.
         const char* struck;
-    } fights[] = {{&Game::Fight7, hamrik, 2, "titans/grenmor", nullptr},
-                  {&Game::Fight9, selra, 7, "titans/brul", "titans/city1"},
-                  {&Game::Fight10, pello, 10, "titans/brul", "titans/headquarters"}};
+    } fights[] = {
+        {7, "titans/grenmor", nullptr}, {9, "titans/brul", "titans/city1"}, {10, "titans/brul", "titans/headquarters"}};
     for (const auto& fight : fights) {
-        Play play(saveAs(fight.who, fight.progress));
-        (play.game().*fight.open)();
+        const tools::FightOpening& opening = tools::fightOpenings[fight.number];
+        Play play(saveFor(opening));
+        (play.game().*opening.open)();
         play.player().wait(1);
         SCOPED_TRACE(play.screen());
         ASSERT_TRUE(play.player().tap(play.screen() + "Click"));
         play.session().frame(0.03F);
         std::optional<scene::Vec2> blow;
-        std::vector<scene::Box> fists, targets;
+        std::vector<scene::Box> fists, flare;
+        std::map<std::string, scene::Box> striker, struck;
         for (const scene::Image* image : play.player().onView<scene::Image>()) {
             const std::string& name = image->sprite().name;
             if (!shownAtAll(*image))
                 continue;
-            if (name == "fights/smash")
+            if (name == "fights/smash") {
                 blow = scene::Scene::middleOf(*image);
-            else if (name.starts_with(fight.striker) && name.ends_with("_forearm"))
-                fists.push_back(pictureBox(*image));
-            else if (fight.struck && name == fight.struck)
-                targets = {pictureBox(*image, "torso"), pictureBox(*image, "head")};
+                flare.push_back(pictureBox(*image));
+            } else if (name == "fx/dust") {
+                flare.push_back(pictureBox(*image));
+            } else if (name.starts_with(std::string(fight.striker) + '#')) {
+                striker[name.substr(name.find('#') + 1)] = pictureBox(*image);
+                // Struck, a titan flinches by its joints.
+            } else if (fight.struck && name.starts_with(std::string(fight.struck) + '#')) {
+                struck[name.substr(name.find('#') + 1)] = pictureBox(*image);
+            }
         }
         ASSERT_TRUE(blow);
         SCOPED_TRACE(testing::Message() << "blow at " << blow->x << ", " << blow->y);
-        EXPECT_TRUE(std::ranges::any_of(fists, [&](const scene::Box& fist) { return holds(fist, *blow); }));
-        EXPECT_EQ(std::ranges::any_of(targets, [&](const scene::Box& part) { return holds(part, *blow); }),
-                  fight.struck != nullptr);
+        EXPECT_TRUE(holds(striker.at("near_forearm"), *blow) || holds(striker.at("far_forearm"), *blow));
+        if (!fight.struck)
+            continue;
+        // Lunging at another titan, it keeps its head up over its shoulders: no arm rises past its face.
+        EXPECT_GT(striker.at("head").y, topOf(striker.at("near_upper_arm")));
+        EXPECT_GT(striker.at("head").y, topOf(striker.at("far_upper_arm")));
+        ASSERT_TRUE(struck.contains("torso") && struck.contains("head"));
+        EXPECT_TRUE(holds(struck.at("torso"), *blow));
+        for (const scene::Box& part : flare)
+            EXPECT_FALSE(overlap(part, struck.at("head")));
     }
 }
 

@@ -93,7 +93,13 @@ void TargetFight::moveTarget() {
     const Area area = teaching() ? besideTutorial : rules_.area;
     const int x_aim = random_.range(area.left, area.right);
     const int y_aim = random_.range(area.bottom, area.top);
-    object_fight->moveTo({static_cast<float>(x_aim), static_cast<float>(y_aim)});
+    placeTarget({static_cast<float>(x_aim), static_cast<float>(y_aim)});
+}
+
+void TargetFight::placeTarget(scene::Vec2 place) {
+    object_fight->moveTo(place);
+    if (targetPlaced)
+        targetPlaced(place);
 }
 
 void CounterFight::FrameUpdate() const {

@@ -72,6 +72,10 @@ public:
     const char* countdownSuffix() const { return rules_.countdown; }
     /// Where its targets may land once the fight is under way.
     const Area& area() const { return rules_.area; }
+    /// Puts the target at that place of its area, as a hit does.
+    void placeTarget(scene::Vec2 place);
+    /// Told where the target has gone, so that what the screen draws around it can fit the new place.
+    std::function<void(scene::Vec2)> targetPlaced;
 
     void FightStart() override;
     void FightClick();
