@@ -425,7 +425,15 @@ TEST_F(Window, TakesBothClicksOfADoubleClick) {
 }
 
 TEST_F(Window, DrawsNothingWhileTheScreenIsStill) {
-    QTest::qWait(300);
+    // The first pictures, and then what the screen looks ahead to, may take a while on a busy machine: the frames that
+    // show them are not what this counts. The screen is still once a good while passes without a frame.
+    ASSERT_TRUE(window.skin().drawings().waitForAll(20'000)) << "the first screen's drawings and its look ahead";
+    const QDeadlineTimer patience(20'000);
+    for (int seen = -1; seen != frames;) {
+        ASSERT_FALSE(patience.hasExpired()) << "the first screen went on drawing frames for 20 s";
+        seen = frames;
+        QTest::qWait(300);
+    }
     frames = 0;
     QTest::qWait(1200); // The cool-downs of the closed panels tick in this time.
     EXPECT_EQ(frames, 0);
