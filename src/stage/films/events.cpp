@@ -128,10 +128,12 @@ Shot afterTovanWinRoof() {
 }
 
 Shot afterSelraRoof() {
-    // Selra does nearly all the talking, so she stands in front; Marrek listens.
+    // Selra does nearly all the talking, so she stands in front; Marrek listens. Looking a little to the left slides
+    // the far roofs, and the smoke that rises from them, out from behind her head; Tamsk keeps his place on the ridge.
+    constexpr float look = -200;
     return {.place = "places/roofs",
-            .camera = onTheGround(0, 1.6F),
-            .actors = {standing("figures/tamsk", {40, roofRidge}, 0.7F, right, {{0, pose::sit}}),
+            .camera = onTheGround(look, 1.6F),
+            .actors = {standing("figures/tamsk", {40 + look, roofRidge}, 0.7F, right, {{0, pose::sit}}),
                        bust("cast/marrek_listening", 440, left, 0.92F),
                        bust("cast/selra_speaking", -385, right, 1.05F)}};
 }
