@@ -163,7 +163,8 @@ void addStore(Stage& stage, Node& root) {
     icon(pays, {-52, 0}, 52, "coin");
     label(pays, {24, 0, 104, 48}, theme::sized(theme::onInk, 32), fmt::format("+{}", game::adCoins));
     entry(0, "code", theme::inkButton, stage.call("Action0", &Game::Action0));
-    entry(408, "exchange", theme::inkButton, stage.call("Action1_exchange", &Game::Action1_exchange))->makeIrrevocable();
+    entry(408, "exchange", theme::inkButton, stage.call("Action1_exchange", &Game::Action1_exchange))
+        ->makeIrrevocable();
 }
 
 void addSheetClips(const Set& set, Hub& hub) {
