@@ -52,8 +52,9 @@ int Play::readOn() {
 }
 
 Save Play::saved() {
-    session_->pause(true);
-    session_->pause(false);
+    // Only the game's part of a pause: a look at the save is no time away for the finger.
+    session_->game().SaveOnPause(true);
+    session_->game().SaveOnPause(false);
     return game::fromJson(sandbox.storage.files.at(tools::Sandbox::saveFile)).value().save;
 }
 

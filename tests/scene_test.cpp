@@ -133,7 +133,7 @@ TEST_F(Canvas, AButtonThatComesUpUnderASteadyFingerWaitsForItAMoment) {
     addButton(screen, {85, 0, 90, 100}, "beside");
     Button& choice = addButton(screen, {0, 0, 80, 80}, "choice");
     Button& buy = addButton(screen, {0, 0, 80, 80}, "buy");
-    buy.spendOnTap();
+    buy.makeIrrevocable();
     choice.hide();
     buy.hide();
     const auto tapFor = [&](float seconds, Vec2 point = {30, 10}) {
@@ -151,8 +151,11 @@ TEST_F(Canvas, AButtonThatComesUpUnderASteadyFingerWaitsForItAMoment) {
     tap({30, 10});
     scene.advance(0.1F);
     EXPECT_NE(choice.nudge(), 0) << "a held tap left no trace";
-    tapFor(1.2F);
-    EXPECT_THAT(events, ElementsAre("next", "choice")) << "a second on view, it takes even a hurried tap";
+    tapFor(0.6F);
+    EXPECT_THAT(events, ElementsAre("next")) << "it took a hurried tap at once";
+    scene.advance(0.1F);
+    tap({30, 10});
+    EXPECT_THAT(events, ElementsAre("next", "choice")) << "a while on view, it takes even a hurried tap";
     EXPECT_FALSE(choice.waiting());
     EXPECT_EQ(choice.nudge(), 0);
     tap({50, 0}); // What was on view already takes every tap, however close.
@@ -165,6 +168,7 @@ TEST_F(Canvas, AButtonThatComesUpUnderASteadyFingerWaitsForItAMoment) {
     tapFor(3);
     EXPECT_THAT(events, testing::IsEmpty());
     EXPECT_TRUE(buy.waiting());
+    EXPECT_NEAR(scene.restNeededAt({30, 10}), 0.5F, 0.01F) << "it asks for more than one rest";
     scene.advance(SteadyFinger::rest);
     EXPECT_FALSE(buy.waiting()) << "it does not light up once it would take the finger";
     tap({30, 10});
@@ -215,6 +219,122 @@ TEST_F(Canvas, WhatAFingerHammersOrReadsOnTakesEveryTap) {
     tapInTime({});
     EXPECT_THAT(events, ElementsAre("pad", "pad", "pad", "pad", "pad", "pad", "pad", "line", "next line", "next line",
                                     "next line", "next line", "next line", "next line"));
+
+    // The last line opens a fight: its pad comes up under the finger that reads, and takes that finger at once.
+    events.clear();
+    nextLine.hide();
+    pad.show();
+    tapInTime({});
+    EXPECT_THAT(events, ElementsAre("pad", "pad", "pad", "pad", "pad", "pad"));
+}
+
+TEST_F(Canvas, WhatTheFingerCouldNotSeeNearItHasComeUpOnceSeenAndWhatItHasTakenATapBesideWasSeen) {
+    addButton(screen, {0, 0, 200, 100}, "next");
+    Button& choice = addButton(screen, {130, 0, 60, 60}, "choice");
+    Panel& cover = screen.add<Panel>({130, 0, 70, 70});
+    tap({60, 0});
+    cover.hide();
+    scene.advance(0.1F);
+    tap({110, 0}); // Close enough to be the same spot.
+    EXPECT_THAT(events, ElementsAre("next")) << "what lay under a cover counts as on view already";
+    EXPECT_TRUE(choice.waiting());
+
+    // A tap that the next box takes there is a look at all that stands beside it.
+    tap({60, 0});
+    tap({110, 0});
+    EXPECT_THAT(events, ElementsAre("next", "next", "choice"));
+}
+
+// A button that takes no tap anyway, locked while a clip moves or switched off, holds nothing and shows nothing of the
+// steady finger; once it would take a tap, it shows that it waits.
+TEST_F(Canvas, AButtonThatTakesNoTapShowsNothingOfTheSteadyFinger) {
+    addButton(screen, {0, 0, 200, 100}, "next");
+    Button& choice = addButton(screen, {0, 0, 80, 80}, "choice");
+    choice.hide();
+    for (const bool locked : {true, false}) {
+        SCOPED_TRACE(locked ? "locked" : "switched off");
+        events.clear();
+        tap({});
+        choice.show();
+        if (locked)
+            choice.lock();
+        else
+            choice.setEnabled(false);
+        scene.advance(0.1F);
+        tap({});
+        scene.advance(0.1F);
+        EXPECT_FALSE(choice.waiting());
+        EXPECT_EQ(choice.nudge(), 0);
+        choice.unlock();
+        choice.setEnabled(true);
+        scene.advance(0.1F);
+        EXPECT_TRUE(choice.waiting()) << "it does not show that it waits once it takes taps";
+        tap({});
+        scene.advance(0.1F);
+        EXPECT_NE(choice.nudge(), 0);
+        EXPECT_THAT(events, ElementsAre("next"));
+        scene.advance(SteadyFinger::rest);
+        choice.hide();
+    }
+}
+
+// A film frees its nodes when it is stopped. What the finger noted of a button that goes is let go with it, and a
+// button made later, wherever it lies in memory, is new to the finger.
+TEST_F(Canvas, AButtonThatGoesIsForgottenAndOneMadeInItsPlaceHasComeUp) {
+    Node& reel = screen.add();
+    addButton(reel, {0, 0, 100, 100}, "first");
+    tap({});
+    scene.press(0, {});
+    reel.removeChildren();
+    scene.release(0, {});
+    scene.advance(0.1F);
+    Button& second = addButton(reel, {0, 0, 100, 100}, "second");
+    scene.advance(0.1F);
+    tap({});
+    EXPECT_THAT(events, ElementsAre("first")) << "a button made after one went counts as on view already";
+    EXPECT_TRUE(second.waiting());
+}
+
+// On a device a finger lands between frames. A finger that taps every 0.79 s has not rested, in whichever frame its
+// taps land: a choice that comes up under it holds its next tap, and takes the one after, within a second and a half.
+TEST(SteadyFinger, IsTimedBetweenFramesByTheDevicesWatch) {
+    constexpr double frame = 1.0 / 60;
+    constexpr double pace = 0.79;
+    for (const double phase : {0.001, 0.004, 0.008, 0.012}) {
+        SCOPED_TRACE(phase);
+        Scene scene;
+        Screen& screen = scene.addScreen("here", {});
+        std::vector<std::string> taken;
+        Button& next = screen.add<Button>({0, 0, 200, 100}, "next");
+        Button& choice = screen.add<Button>({0, 0, 80, 80}, "choice");
+        for (Button* button : {&next, &choice})
+            button->onTap([&taken, button] { taken.push_back(button->name()); });
+        choice.hide();
+        double watch = 0;
+        scene.timeFingersBy([&watch] { return watch; });
+
+        const auto tapTime = [&](int tap) { return phase + pace * tap; };
+        int taps = 0;
+        std::optional<double> cameUp;
+        for (int frames = 1; taps < 5; ++frames) {
+            for (; tapTime(taps) < frames * frame; ++taps) {
+                watch = tapTime(taps);
+                scene.press(0, {});
+                scene.release(0, {});
+            }
+            // It comes up a little after the third tap, so the fourth comes early in its life.
+            if (!cameUp && taps == 3 && tapTime(2) + 0.2 < frames * frame) {
+                next.hide();
+                choice.show();
+                cameUp = frames * frame;
+            }
+            watch = frames * frame;
+            scene.advance(static_cast<float>(frame));
+        }
+        ASSERT_TRUE(cameUp);
+        EXPECT_THAT(taken, ElementsAre("next", "next", "next", "choice")) << "it took its first tap";
+        EXPECT_LE(tapTime(4) - *cameUp, 1.5);
+    }
 }
 
 TEST_F(Canvas, SettingANodeToTheValueThatItHasTellsNobody) {

@@ -29,22 +29,17 @@ struct Area {
     }
 };
 
-/// One tap at a spot, without a look: the button that took it, if any.
-const Button* tapOnce(Play& play, Vec2 spot) {
-    const Button* taken = play.session().scene().press(0, spot);
-    play.session().scene().release(0, spot);
-    return taken;
-}
-
 struct Menu {
     const char* name;
     Save save;
     game::Operation map;
     /// The building on the map, and the name of the chapter's next button.
     const char* chapter;
-    /// The choice that comes up once the lines are read: a menu, or the way on at the end of the film that the lines
-    /// lead into.
+    /// How the names of the choice's buttons begin: a menu, or the way on at the end of the film that the lines lead
+    /// into.
     const char* choice;
+    /// It comes up within the reach of a finger that reads the lines; if not, that finger never takes it.
+    bool underTheReader = true;
 };
 
 Save withMoney(Save save) {
@@ -53,14 +48,19 @@ Save withMoney(Save save) {
     return save;
 }
 
-// The persuasion's answers stand clear of the dialog box, so a finger that reads the lines never lands on them.
 const Menu menus[] = {
     {"Camp", withMoney(saveAs(lisset, 3)), &Game::Map0, "Story0", "Story0_shop"},
     {"CampTraining", withMoney(saveAs(lisset, 3)), &Game::Map0, "Story0", "Story0_training"},
     {"Outfitter", withMoney(saveAs(dravo, 3)), &Game::Map3, "Story6", "Story6_shop"},
     {"ClassRoom", saveAs(tovan, 6), &Game::Map0, "Story2", "Action15"},
     {"FilmsEnd", saveAs(dravo, 0), &Game::Map3, "Story4", "SkipVideo"},
+    // The persuasion's answers stand clear of the dialog box, so a finger that reads the lines never lands on them.
+    {"Persuasion", saveAs(pello, 3), &Game::Map0, "Story1", "Story1_menu", false},
 };
+
+bool ofChoice(const Button* button, std::string_view choice) {
+    return button && button->name().starts_with(choice);
+}
 
 void PrintTo(const Menu& menu, std::ostream* out) {
     *out << menu.name;
@@ -85,17 +85,23 @@ Vec2 spotOf(const Menu& menu) {
     const Area box(*scout.player().button(menu.chapter));
     scout.readOn();
     scout.player().settle();
-    const Button* choice = scout.player().button(menu.choice);
-    if (!choice)
+    std::optional<Vec2> spot;
+    const auto away = [](Vec2 a, Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); };
+    for (const Button* button : scout.player().buttons()) {
+        const Vec2 middle = Scene::middleOf(*button);
+        if (ofChoice(button, menu.choice) && (!spot || away(box.nearest(middle), middle) < away(*spot, middle)))
+            spot = box.nearest(middle);
+    }
+    if (!spot)
         throw std::runtime_error(std::string(menu.choice) + " is not offered");
-    return box.nearest(Scene::middleOf(*choice));
+    return *spot;
 }
 
-/// Whether the button can be hit anywhere within the finger's reach of the spot, whether or not it would act yet.
-bool underFinger(Play& play, Vec2 spot, std::string_view name) {
+/// Whether the choice can be hit anywhere within the finger's reach of the spot, whether or not it would act yet.
+bool underFinger(Play& play, Vec2 spot, std::string_view choice) {
     return std::ranges::any_of(play.player().onView<Button>(), [&](const Button* button) {
         const Vec2 nearest = Area(*button).nearest(spot, 1);
-        return button->name() == name &&
+        return ofChoice(button, choice) &&
                std::hypot(nearest.x - spot.x, nearest.y - spot.y) <= SteadyFinger::spotRadius &&
                play.session().scene().hit(nearest) == button;
     });
@@ -104,8 +110,11 @@ bool underFinger(Play& play, Vec2 spot, std::string_view name) {
 struct Steadily {
     /// How long after it came up under the finger the choice took a tap, if it did.
     std::optional<double> takenAfter;
-    /// Whether every tap that it held showed it: it stood dimmed, and swayed.
+    /// Whether a tap that the choice held went unseen: it did not stand dimmed as the tap came, or did not sway in
+    /// the frame after.
     bool heldInSilence = false;
+    /// Whether it stood dimmed or swayed while it was locked or switched off, and so would have taken no tap anyway.
+    bool guardedWhileDead = false;
 };
 
 /// Taps the spot at a steady pace from the first line on, until the choice takes a tap.
@@ -114,21 +123,25 @@ Steadily tapSteadily(Play& play, Vec2 spot, std::string_view choice, double pace
     Steadily seen;
     std::optional<double> cameUp;
     for (double time = 0; time < longest;) {
-        const Button* taken = tapOnce(play, spot);
-        if (taken && taken->name() == choice) {
+        const Button* taken = play.player().tapAt(spot);
+        if (ofChoice(taken, choice)) {
             seen.takenAfter = time - cameUp.value_or(time);
             return seen;
         }
-        const auto* held = scene::as<Button>(play.session().scene().hit(spot));
-        if (taken || !held || held->name() != choice)
-            held = nullptr;
+        const auto* under = scene::as<Button>(play.session().scene().hit(spot));
+        const Button* held = !taken && ofChoice(under, choice) && under->clickable() ? under : nullptr;
+        seen.heldInSilence |= held && !held->waiting();
         for (const double next = time + pace; time < next; time += tools::frameTime) {
             play.player().wait(tools::frameTime);
             if (!cameUp && underFinger(play, spot, choice))
                 cameUp = time;
-            // A held tap is seen at once: the choice stands dimmed, and sways in the next frame.
+            // A held tap is seen at once: the choice stands dimmed as the finger lands, and sways in the next frame.
             if (const Button* sways = std::exchange(held, nullptr))
-                seen.heldInSilence |= !sways->waiting() || sways->nudge() == 0;
+                seen.heldInSilence |= sways->nudge() == 0;
+            for (const Button* button : play.player().onView<Button>()) {
+                if (ofChoice(button, choice) && !button->clickable())
+                    seen.guardedWhileDead |= button->waiting() || button->nudge() != 0;
+            }
         }
     }
     return seen;
@@ -136,42 +149,72 @@ Steadily tapSteadily(Play& play, Vec2 spot, std::string_view choice, double pace
 
 class EachMenu : public testing::TestWithParam<std::tuple<Menu, double>> {};
 
-INSTANTIATE_TEST_SUITE_P(Menus, EachMenu,
-                         testing::Combine(testing::ValuesIn(menus), testing::Values(0.25, 0.4, 0.5, 0.6, 0.75)),
-                         [](const auto& pace) {
-                             return fmt::format("{}Every{:.0f}ms", std::get<0>(pace.param).name,
-                                                std::get<1>(pace.param) * 1000);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Menus, EachMenu, testing::Combine(testing::ValuesIn(menus), testing::Values(0.25, 0.4, 0.5, 0.6, 0.7, 0.75, 0.78)),
+    [](const auto& pace) {
+        return fmt::format("{}Every{:.0f}ms", std::get<0>(pace.param).name, std::get<1>(pace.param) * 1000);
+    });
 
 // A reader taps the dialog box where the choice will stand, or as near it as the box goes, through the lines and on.
-// No tap in the choice's first second picks it, yet a hurried finger gets it soon after, and is never left guessing.
-TEST_P(EachMenu, IsNotPickedInItsFirstSecondByTheTapsThatReadTheLinesButSoonAfter) {
+// No tap in the choice's first moment picks it, yet an impatient finger of any pace gets it soon after, and is never
+// left guessing. A choice that stands clear of the box is never picked by that finger.
+TEST_P(EachMenu, IsNotPickedByTheTapsThatReadTheLinesButSoonAfter) {
+    /// How long a choice holds a finger that has not rested, and the longest that such a finger waits for it.
+    constexpr double held = 0.7;
+    constexpr double longestWait = 1.5;
     const auto& [menu, pace] = GetParam();
     const Vec2 spot = spotOf(menu);
     Play play(menu.save);
     walkIn(play, menu);
     const Steadily seen = tapSteadily(play, spot, menu.choice, pace);
+    EXPECT_FALSE(seen.guardedWhileDead) << menu.choice << " showed that it waited while it took no tap anyway";
+    if (!menu.underTheReader) {
+        EXPECT_FALSE(seen.takenAfter) << "a steady finger took " << menu.choice;
+        return;
+    }
     ASSERT_TRUE(seen.takenAfter) << "a steady finger never got " << menu.choice;
-    EXPECT_GE(*seen.takenAfter, SteadyFinger::settle) << "a steady tap picked " << menu.choice << " at once";
-    EXPECT_LE(*seen.takenAfter, SteadyFinger::settle + pace + tools::frameTime) << "the finger waited too long";
+    EXPECT_GE(*seen.takenAfter, held) << "a steady tap picked " << menu.choice << " at once";
+    EXPECT_LE(*seen.takenAfter, longestWait + tools::frameTime) << "the finger waited too long";
     EXPECT_FALSE(seen.heldInSilence) << menu.choice << " held a tap without showing it";
 }
 
-TEST(Menus, TakeATapAtOnceAfterTheFingerHasRested) {
-    for (const Menu& menu : menus) {
-        SCOPED_TRACE(menu.name);
-        const Vec2 spot = spotOf(menu);
-        Play play(menu.save);
-        walkIn(play, menu);
-        while (!underFinger(play, spot, menu.choice)) {
-            ASSERT_TRUE(tapOnce(play, spot)) << "the lines ended without " << menu.choice;
-            play.player().wait(0.3);
-            play.player().settle();
+/// Taps the spot ten times a second until the choice stands right under it, ready for a tap.
+void tapUntilUnder(Play& play, Vec2 spot, const Menu& menu) {
+    constexpr int longest = 3600;
+    constexpr int framesApart = 6;
+    const auto ready = [&] {
+        return play.canTap(menu.choice) && ofChoice(scene::as<Button>(play.session().scene().hit(spot)), menu.choice);
+    };
+    for (int frame = 0; !ready(); ++frame) {
+        ASSERT_LT(frame, longest) << menu.choice << " never came up under the finger";
+        if (frame % framesApart == 0) {
+            ASSERT_FALSE(ofChoice(play.player().tapAt(spot), menu.choice)) << "a hurried tap took " << menu.choice;
         }
-        play.player().wait(SteadyFinger::rest);
-        const Button* taken = tapOnce(play, spot);
-        ASSERT_TRUE(taken);
-        EXPECT_EQ(taken->name(), menu.choice);
+        play.player().wait(tools::frameTime);
+    }
+}
+
+// As the choice comes up, the finger that is still tapping is held; after a rest of 0.8 s, or after any time away
+// from the game however little its clock has moved, the same tap takes it at once.
+TEST(Menus, TakeATapAtOnceAfterTheFingerHasRestedOrBeenAway) {
+    enum class Rest { none, aWhile, away };
+    for (const Rest rest : {Rest::none, Rest::aWhile, Rest::away}) {
+        for (const Menu& menu : menus) {
+            if (!menu.underTheReader)
+                continue;
+            SCOPED_TRACE(fmt::format("{}, rested {}", menu.name, static_cast<int>(rest)));
+            const Vec2 spot = spotOf(menu);
+            Play play(menu.save);
+            walkIn(play, menu);
+            tapUntilUnder(play, spot, menu);
+            if (rest == Rest::aWhile)
+                play.player().wait(0.8);
+            if (rest == Rest::away) {
+                play.session().pause(true);
+                play.session().pause(false);
+            }
+            EXPECT_EQ(ofChoice(play.player().tapAt(spot), menu.choice), rest != Rest::none);
+        }
     }
 }
 
@@ -202,9 +245,37 @@ TEST(Taps, NeighboursThatWereOnViewTakeEveryTap) {
         const Vec2 firstTap = from.middle + way * (edge - apart / 2);
         const Vec2 secondTap = firstTap + way * apart;
         ASSERT_EQ(play.session().scene().hit(secondTap), card(second));
-        EXPECT_EQ(tapOnce(play, firstTap), card(first));
+        EXPECT_EQ(play.player().tapAt(firstTap), card(first));
         play.player().wait(0.45);
-        EXPECT_EQ(tapOnce(play, secondTap), card(second));
+        EXPECT_EQ(play.player().tapAt(secondTap), card(second));
+    }
+}
+
+// After a mismatch both cards turn back, facing away for a moment, while the next turn may begin at once beside them.
+// They lie on the table the whole time, so they take every tap that the card locks allow.
+TEST(Taps, ACardTurningBackAsTheNextTapLandsIsStillOnView) {
+    for (const double delay : {0.45, 0.5, 0.6}) {
+        SCOPED_TRACE(fmt::format("{} s after the tap beside it", delay));
+        Play play(saveAs(tovan, 6));
+        play.game().Action15();
+        play.player().settle();
+        play.tap("HideInfo");
+        play.player().wait(2.1);
+        const auto card = [&](std::size_t number) { return play.game().memorial.item.at(number); };
+        // Cards 0 and 1 lie side by side; two even cards never match.
+        const Area left(*card(0));
+        const Vec2 onLeft = left.middle + Vec2{left.half.x - 18, 0};
+        const Vec2 onRight = onLeft + Vec2{36, 0};
+        ASSERT_EQ(play.session().scene().hit(onRight), card(1));
+
+        ASSERT_EQ(play.player().tapAt(Scene::middleOf(*card(2))), card(2));
+        play.player().wait(0.45);
+        ASSERT_EQ(play.player().tapAt(onLeft), card(0));
+        play.player().wait(0.45);
+        ASSERT_TRUE(card(0)->facesAway()) << "card 0 has turned back already";
+        ASSERT_EQ(play.player().tapAt(onRight), card(1));
+        play.player().wait(delay);
+        EXPECT_EQ(play.player().tapAt(onLeft), card(0));
     }
 }
 
@@ -233,7 +304,7 @@ TEST(Shop, SellsNothingToTheTapsThatOpenedItButToTheNextDeliberateOne) {
     const Save before = play.saved();
     std::vector<bool> browsing;
     for (std::size_t tap = 0; tap < 40; ++tap) {
-        tapOnce(play, *spot);
+        play.player().tapAt(*spot);
         play.player().wait(rhythm.at(tap % rhythm.size()));
         browsing.push_back(play.canTap("Story0_exit") && play.saved() == before);
     }
@@ -241,8 +312,8 @@ TEST(Shop, SellsNothingToTheTapsThatOpenedItButToTheNextDeliberateOne) {
     ASSERT_NE(opened, browsing.end()) << "the first tap did not open the shop";
     EXPECT_EQ(std::find(opened, browsing.end(), false), browsing.end()) << "a steady tap bought an offer";
 
-    play.player().wait(SteadyFinger::rest);
-    tapOnce(play, *spot);
+    play.player().wait(0.8);
+    play.player().tapAt(*spot);
     play.player().settle();
     EXPECT_NE(play.saved(), before) << "a deliberate tap bought nothing";
 }
@@ -256,7 +327,7 @@ TEST(Taps, ADialogBoxThatFollowsAnotherReadsOn) {
     const Vec2 spot = Scene::middleOf(*play.player().button("Event2"));
     std::vector<std::string> read;
     for (int tap = 0; tap < 8 && (play.screen() == "Event2" || play.screen() == "Story7"); ++tap) {
-        const Button* taken = tapOnce(play, spot);
+        const Button* taken = play.player().tapAt(spot);
         ASSERT_TRUE(taken) << "a line on " << play.screen() << " held the reading finger";
         read.push_back(taken->name());
         play.player().wait(0.4);
@@ -280,8 +351,35 @@ TEST(Videos, TheNextFilmBeginsWithTheSkipInItsCorner) {
     play.player().wait(0.5);
     EXPECT_GT(std::hypot(skipAt().x - arrow.x, skipAt().y - arrow.y), 400) << "the skip stays where it grew";
     play.player().wait(SteadyFinger::rest);
-    tapOnce(play, arrow);
+    play.player().tapAt(arrow);
     EXPECT_EQ(play.screen(), "Video") << "a tap at the dialog box's arrow skipped the next film";
+}
+
+// A player who finds a button still waiting for the finger after one rest says so, naming it, rather than tap on.
+TEST(Player, ThrowsNamingAButtonThatKeepsTheFingerWaitingPastOneRest) {
+    Play play;
+    scene::Scene& scene = play.session().scene();
+    Button& vow = scene.onView()->add<Button>({0, 0, 200, 200}, "vow");
+    vow.makeIrrevocable();
+    vow.hide();
+    // Another finger keeps tapping where the button comes up, so the finger never rests there.
+    scene::Animator& drummer = scene.addAnimator();
+    drummer.define("beat", 0.3F).atEnd([&] {
+        scene.press(1, {});
+        scene.release(1, {});
+        drummer.play("beat");
+    });
+    drummer.play("beat");
+    play.player().wait(0.4);
+    vow.show();
+    play.player().wait(tools::frameTime);
+    ASSERT_TRUE(play.player().button("vow"));
+    try {
+        play.player().tap("vow");
+        ADD_FAILURE() << "the player tapped on without a word";
+    } catch (const std::runtime_error& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr("vow"));
+    }
 }
 
 TEST(Taps, EveryButtonOnEverySightIsAFingerWideEachWay) {

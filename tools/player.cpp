@@ -60,21 +60,22 @@ scene::Button* Player::button(std::string_view name) const {
 
 bool Player::tap(std::string_view name) {
     const scene::Button* found = button(name);
+    const auto restNeeded = [&] { return found ? session_.scene().restNeededAt(scene::Scene::middleOf(*found)) : 0; };
     // A player who looks for a button that has just come up under their finger pauses before they tap it, but no
     // button asks for more than one rest.
-    for (double waited = 0; found && session_.scene().restNeededAt(scene::Scene::middleOf(*found)) > 0;
-         waited += frameTime) {
-        if (waited > scene::SteadyFinger::rest + frameTime)
-            throw std::runtime_error(
-                fmt::format("{} still waits for the finger to rest after {:.2f} s on {}", name, waited, screen()));
+    double waited = 0;
+    for (; restNeeded() > 0 && waited <= scene::SteadyFinger::rest; waited += frameTime) {
         session_.frame(frameTime);
         found = button(name);
     }
+    if (restNeeded() > 0)
+        throw std::runtime_error(
+            fmt::format("{} still waits for the finger to rest after {:.2f} s on {}", name, waited, screen()));
     return found && tapAt(scene::Scene::middleOf(*found));
 }
 
-bool Player::tapAt(scene::Vec2 point) {
-    const bool taken = session_.scene().press(0, point) != nullptr;
+const scene::Button* Player::tapAt(scene::Vec2 point) {
+    const scene::Button* taken = session_.scene().press(0, point);
     session_.scene().release(0, point);
     return taken;
 }

@@ -28,8 +28,8 @@ public:
     bool type(std::string_view text);
     bool choose(std::size_t dropdown, std::size_t option);
 
-    /// A tap without a look, as a finger that keeps tapping one spot. Answers whether a button took it.
-    bool tapAt(scene::Vec2 point);
+    /// A tap without a look, as a finger that keeps tapping one spot. Answers the button that took it, if any.
+    const scene::Button* tapAt(scene::Vec2 point);
     void wait(double seconds);
     /// Waits until nothing moves any more.
     void settle();

@@ -2,11 +2,16 @@
 
 #include <QQuickWindow>
 
+#include <chrono>
+
 namespace app {
 
 TouchLayer::TouchLayer(scene::Scene& scene) : scene_(scene) {
     setAcceptedMouseButtons(Qt::LeftButton);
     setAcceptTouchEvents(true);
+    // Frames come at the display's pace, and a finger lands between them: a steady rhythm stays steady to the scene.
+    scene_.timeFingersBy(
+        [] { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); });
 }
 
 void TouchLayer::deliver(QPointerEvent& event) {

@@ -12,12 +12,12 @@ bool takesTaps(const Node& node) {
     return kind == button || kind == panel || kind == inputField || kind == dropdown;
 }
 
-Node* topmostAt(Node& node, Vec2 inParent) {
-    if (!node.visible() || node.facesAway())
+Node* topmostIn(Node& node, Vec2 inParent, bool evenTurned) {
+    if (!node.visible() || (node.facesAway() && !evenTurned))
         return nullptr;
     const Vec2 point = node.fromParent(inParent);
     for (std::size_t index = node.children().size(); index-- > 0;) {
-        if (Node* found = topmostAt(*node.children()[index], point))
+        if (Node* found = topmostIn(*node.children()[index], point, evenTurned))
             return found;
     }
     return takesTaps(node) && node.covers(point) ? &node : nullptr;
@@ -38,6 +38,22 @@ void Scene::advance(float seconds) {
         animator.advance(seconds);
     tweens_.advance(seconds);
     finger_.look(clock_);
+    if (watch_)
+        frameOnWatch_ = watch_();
+}
+
+double Scene::fingerClock() const {
+    // The frames are timed by the device too, so the next one comes no earlier than a finger timed this way. Should
+    // they stop unannounced, a finger is still never timed further past the last one than a long frame.
+    constexpr double longestFrame = 0.1;
+    if (!watch_ || !frameOnWatch_)
+        return clock_;
+    return clock_ + std::clamp(watch_() - *frameOnWatch_, 0.0, longestFrame);
+}
+
+void Scene::away() {
+    finger_.wentAway();
+    frameOnWatch_.reset();
 }
 
 bool Scene::moving() const {
@@ -45,9 +61,13 @@ bool Scene::moving() const {
 }
 
 Node* Scene::hit(Vec2 point) {
+    return topmostAt(point, false);
+}
+
+Node* Scene::topmostAt(Vec2 point, bool evenTurned) {
     Screen* screen = onView();
     const bool onCamera = std::abs(point.x) <= wideCanvasSize.x / 2 && std::abs(point.y) <= wideCanvasSize.y / 2;
-    return screen && onCamera ? topmostAt(*screen, point) : nullptr;
+    return screen && onCamera ? topmostIn(*screen, point, evenTurned) : nullptr;
 }
 
 Vec2 Scene::middleOf(const Node& node) {
@@ -68,7 +88,13 @@ void Scene::buttonsNear(Vec2 point, float reach, const std::function<void(Button
     Screen* screen = onView();
     if (!screen)
         return;
-    const Node* underFinger = hit(point);
+    // What the finger would hit at a point, and what the player sees there: a card that faces away, or what lies under
+    // it, is on view.
+    const auto reaches = [this](Vec2 at, const Button* button) {
+        return hit(at) == button || topmostAt(at, true) == button;
+    };
+    const Node* hitUnderFinger = hit(point);
+    const Node* seenUnderFinger = topmostAt(point, true);
     forEachVisible(*screen, [&](Node& node) {
         auto* button = as<Button>(&node);
         if (!button)
@@ -80,40 +106,43 @@ void Scene::buttonsNear(Vec2 point, float reach, const std::function<void(Button
         const Vec2 nearest{std::clamp(point.x, middle.x - half.x + inside, middle.x + half.x - inside),
                            std::clamp(point.y, middle.y - half.y + inside, middle.y + half.y - inside)};
         if (std::hypot(nearest.x - point.x, nearest.y - point.y) <= reach + inside &&
-            (button == underFinger || hit(nearest) == button))
+            (button == hitUnderFinger || button == seenUnderFinger || reaches(nearest, button)))
             found(*button);
     });
 }
 
 Button* Scene::press(int finger, Vec2 point) {
     auto* button = as<Button>(hit(point));
-    if (!finger_.land(button, point, clock_))
+    const double now = fingerClock();
+    if (!finger_.land(button, point, now))
         return nullptr;
-    if (Button* earlier = std::exchange(pressed_[finger], button))
+    if (const std::shared_ptr<Button> earlier = std::exchange(pressed_[finger], button->handle()).lock())
         earlier->setPressed(false);
     button->setPressed(true);
     if (button->firesOnPress()) {
         button->tap();
-        finger_.look(clock_);
+        finger_.look(now);
     }
     return button;
 }
 
 void Scene::release(int finger, Vec2 point) {
     const auto held = pressed_.extract(finger);
-    if (held.empty())
+    const std::shared_ptr<Button> button = held.empty() ? nullptr : held.mapped().lock();
+    if (!button)
         return;
-    Button& button = *held.mapped();
-    button.setPressed(false);
-    if (!button.firesOnPress() && button.clickable() && hit(point) == &button) {
-        button.tap();
-        finger_.look(clock_); // What the tap brought up may already stand under the finger.
+    button->setPressed(false);
+    if (!button->firesOnPress() && button->clickable() && hit(point) == button.get()) {
+        button->tap();
+        finger_.look(fingerClock()); // What the tap brought up may already stand under the finger.
     }
 }
 
 void Scene::cancelPresses() {
-    for (const auto& [finger, button] : std::exchange(pressed_, {}))
-        button->setPressed(false);
+    for (const auto& [finger, handle] : std::exchange(pressed_, {})) {
+        if (const std::shared_ptr<Button> button = handle.lock())
+            button->setPressed(false);
+    }
 }
 
 void forEachVisible(Node& node, const std::function<void(Node&)>& visit) {

@@ -7,6 +7,8 @@
 #include "scene/widgets.h"
 
 #include <deque>
+#include <memory>
+#include <optional>
 
 namespace scene {
 
@@ -56,10 +58,15 @@ public:
     Button* press(int finger, Vec2 point);
     void release(int finger, Vec2 point);
     void cancelPresses();
+    /// On a device a finger lands between frames. The watch tells the time in seconds, and each finger is timed by it
+    /// from the last frame. Without a watch a finger counts as landing at the last frame.
+    void timeFingersBy(std::function<double()> watch) { watch_ = std::move(watch); }
+    /// The device has been away, however little the clock has moved: every finger has rested since.
+    void away();
 
     /// How much longer a finger that keeps tapping has to rest before a tap at this point can be taken. Zero for a tap
     /// that would be taken now, or that nothing would take.
-    float restNeededAt(Vec2 point) { return finger_.restNeeded(as<Button>(hit(point)), point, clock_); }
+    float restNeededAt(Vec2 point) { return finger_.restNeeded(as<Button>(hit(point)), point, fingerClock()); }
 
 private:
     std::deque<Screen> screens_;
@@ -67,11 +74,20 @@ private:
     Tweens tweens_;
     Camera camera_;
     Screen* cover_ = nullptr;
-    std::map<int, Button*> pressed_;
+    std::map<int, std::weak_ptr<Button>> pressed_;
     double clock_ = 0;
+    std::function<double()> watch_;
+    /// The watch at the end of the last frame.
+    std::optional<double> frameOnWatch_;
     SteadyFinger finger_{[this](Vec2 point, float reach, const auto& found) { buttonsNear(point, reach, found); }};
 
-    /// Each button on view that the hit test finds somewhere within reach of the point.
+    /// The time at which a finger lands now.
+    double fingerClock() const;
+    /// The topmost button, panel or control drawn at a point about the camera. A card that faces away takes no tap,
+    /// yet the player sees it there; `evenTurned` finds it.
+    Node* topmostAt(Vec2 point, bool evenTurned);
+    /// Each button on view that the player sees somewhere within reach of the point, uncovered, though it may face
+    /// away.
     void buttonsNear(Vec2 point, float reach, const std::function<void(Button&)>& found);
 };
 

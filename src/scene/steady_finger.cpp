@@ -9,7 +9,7 @@ namespace {
 
 /// What stood near the spot when the finger last took a tap there.
 constexpr double onViewAlready = -std::numeric_limits<double>::infinity();
-/// A button that spends coins never settles: it waits for the finger to rest.
+/// A button whose tap cannot be undone never settles: it waits for the finger to rest.
 constexpr double never = std::numeric_limits<double>::infinity();
 
 float distance(Vec2 a, Vec2 b) {
@@ -24,21 +24,21 @@ bool SteadyFinger::steadyAt(Vec2 point, double now) const {
 
 std::optional<double> SteadyFinger::waitsUntil(Button& button, double now) const {
     // What a finger hammers on purpose counts every time, and one dialog box after another goes on with the reading.
-    if (!spot_ || button.firesOnPress() || (button.readsOn() && spot_->took && spot_->took->readsOn()))
+    if (!spot_ || button.firesOnPress() || (button.readsOn() && spot_->readingOn))
         return std::nullopt;
-    const auto found = spot_->cameUp.find(&button);
+    const auto found = spot_->cameUp.find(button.handle());
     if (found != spot_->cameUp.end() && found->second == onViewAlready)
         return std::nullopt;
-    if (button.spends())
+    if (button.irrevocable())
         return never;
     // Not seen coming up yet: it comes up just now.
     return (found == spot_->cameUp.end() ? now : found->second) + settle;
 }
 
-void SteadyFinger::aimAt(Vec2 point, double now, const Button* took) {
+void SteadyFinger::aimAt(Vec2 point, double now, bool readingOn) {
     showWaiting(false, now);
-    spot_ = Spot{point, now, took, {}};
-    finder_(point, spotRadius, [this](Button& button) { spot_->cameUp[&button] = onViewAlready; });
+    spot_ = Spot{point, now, readingOn, {}};
+    finder_(point, spotRadius, [this](Button& button) { spot_->cameUp[button.handle()] = onViewAlready; });
 }
 
 bool SteadyFinger::land(Button* button, Vec2 point, double now) {
@@ -47,51 +47,75 @@ bool SteadyFinger::land(Button* button, Vec2 point, double now) {
         spot_->lastTap = now;
         look(now);
         if (button)
-            spot_->cameUp.try_emplace(button, now);
+            spot_->cameUp.try_emplace(button->handle(), now);
     }
-    const std::optional<double> until = steady && button ? waitsUntil(*button, now) : std::nullopt;
+    // A button that is switched off or locked takes no finger, so it has none to hold either.
+    const bool live = button && button->clickable();
+    const std::optional<double> until = steady && live ? waitsUntil(*button, now) : std::nullopt;
     if (until && now < *until) {
-        nudges_[button] = now;
+        nudges_[button->handle()] = now;
         showWaiting(true, now);
         return false;
     }
     // A finger that has moved or rested has looked at what is there, and so has one that a button has just taken.
-    const bool taken = button && button->clickable();
-    if (!steady || taken)
-        aimAt(point, now, taken ? button : nullptr);
-    return taken;
+    if (!steady || live)
+        aimAt(point, now, live && button->readsOn());
+    return live;
 }
 
 void SteadyFinger::look(double now) {
     for (auto nudge = nudges_.begin(); nudge != nudges_.end();) {
+        const std::shared_ptr<Button> button = nudge->first.lock();
         const auto elapsed = static_cast<float>(now - nudge->second);
-        if (elapsed >= nudgeTime) {
-            nudge->first->setNudge(0);
+        if (!button || elapsed >= nudgeTime) {
+            if (button)
+                button->setNudge(0);
             nudge = nudges_.erase(nudge);
             continue;
         }
         // Three quick sways that die away: the button has felt the finger and says "not yet".
         const float share = elapsed / nudgeTime;
-        nudge->first->setNudge(nudgeReach * std::sin(share * 3 * 2 * std::numbers::pi_v<float>) * (1 - share));
+        button->setNudge(nudgeReach * std::sin(share * 3 * 2 * std::numbers::pi_v<float>) * (1 - share));
         ++nudge;
     }
     if (!spot_)
         return;
     const bool steady = now - spot_->lastTap < rest;
     if (steady)
-        finder_(spot_->point, spotRadius, [&](Button& button) { spot_->cameUp.try_emplace(&button, now); });
+        finder_(spot_->point, spotRadius, [&](Button& button) { spot_->cameUp.try_emplace(button.handle(), now); });
     showWaiting(steady, now);
+}
+
+void SteadyFinger::wentAway() {
+    for (const auto& [handle, since] : std::exchange(nudges_, {})) {
+        if (const std::shared_ptr<Button> button = handle.lock())
+            button->setNudge(0);
+    }
+    if (spot_) {
+        for (const auto& [handle, since] : spot_->cameUp) {
+            if (const std::shared_ptr<Button> button = handle.lock())
+                button->setWaiting(false);
+        }
+    }
+    spot_.reset();
+    showing_ = false;
 }
 
 void SteadyFinger::showWaiting(bool steady, double now) {
     if (!spot_ || (!steady && !showing_))
         return;
     showing_ = false;
-    for (const auto& [button, since] : spot_->cameUp) {
-        const std::optional<double> until = waitsUntil(*button, now);
+    for (auto noted = spot_->cameUp.begin(); noted != spot_->cameUp.end();) {
+        const std::shared_ptr<Button> button = noted->first.lock();
+        if (!button) {
+            noted = spot_->cameUp.erase(noted);
+            continue;
+        }
+        const std::optional<double> until = button->clickable() ? waitsUntil(*button, now) : std::nullopt;
         const bool waiting = steady && until && now < *until;
         button->setWaiting(waiting);
         showing_ |= waiting;
+        ++noted;
     }
 }
 

@@ -7,6 +7,12 @@ void Button::tap() {
         handler();
 }
 
+std::weak_ptr<Button> Button::handle() {
+    if (!self_)
+        self_ = std::shared_ptr<Button>(this, [](Button* /*button*/) {});
+    return self_;
+}
+
 void InputField::setText(std::string_view text) {
     assign(text_, text);
     if (placeholder_)

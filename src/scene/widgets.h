@@ -4,6 +4,7 @@
 #include "scene/node.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -113,9 +114,9 @@ public:
     bool readsOn() const { return readsOn_; }
     void readOn() { readsOn_ = true; }
 
-    /// Its tap spends the player's coins or diamonds, so a hurried finger never takes it by chance.
-    bool spends() const { return spends_; }
-    void spendOnTap() { spends_ = true; }
+    /// Its tap cannot be undone, so a hurried finger never takes it by chance: it waits for the finger to rest.
+    bool irrevocable() const { return irrevocable_; }
+    void makeIrrevocable() { irrevocable_ = true; }
 
     /// Switched off by the rules: the button shows it.
     bool enabled() const { return enabled_; }
@@ -135,18 +136,24 @@ public:
     float nudge() const { return nudge_; }
     void setNudge(float offset) { assign(nudge_, offset); }
 
+    /// For whoever keeps the button from frame to frame: it lapses when the button goes, and a button made later in
+    /// the same place in memory has a handle of its own.
+    std::weak_ptr<Button> handle();
+
 private:
     std::string name_;
     Skin skin_;
     std::vector<Handler> handlers_;
     bool firesOnPress_ = false;
     bool readsOn_ = false;
-    bool spends_ = false;
+    bool irrevocable_ = false;
     bool enabled_ = true;
     bool locked_ = false;
     bool pressed_ = false;
     bool waiting_ = false;
     float nudge_ = 0;
+    /// Made when a handle is first asked for; it owns nothing.
+    std::shared_ptr<Button> self_;
 };
 
 /// A node whose input the device's own control handles.

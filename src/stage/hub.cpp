@@ -140,7 +140,7 @@ void addChoice(Stage& stage, const Set& set) {
             button(sheet, box, theme::inkButton,
                    {fmt::format("Action1_character{}", slot), [&game, slot] { game.Action1_character(slot); }});
         lockDuring(opening, card); // Or a double tap on "Change character" would buy somebody.
-        card.spendOnTap();
+        card.makeIrrevocable();
         game.ui.image_choice_action1.push_back(&bust(card, {0, 67, 186, 156}));
         Node& plate = card.add<Image>({0, -20, 200, 38}, sliced("ui/name_plate"));
         stage.caption(label(plate, {0, 0, 196, 34}, {.size = theme::smallestText, .color = theme::ink}),
@@ -173,7 +173,8 @@ void addStore(Stage& stage, Node& root) {
     icon(pays, {-52, 0}, 52, "coin");
     label(pays, {24, 0, 104, 48}, theme::sized(theme::onInk, 32), fmt::format("+{}", game::adCoins));
     entry(0, "code", theme::inkButton, stage.call("Action0", &Game::Action0));
-    entry(408, "exchange", theme::inkButton, stage.call("Action1_exchange", &Game::Action1_exchange))->spendOnTap();
+    entry(408, "exchange", theme::inkButton, stage.call("Action1_exchange", &Game::Action1_exchange))
+        ->makeIrrevocable();
 }
 
 void addSheetClips(const Set& set, Hub& hub) {

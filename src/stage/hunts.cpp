@@ -45,7 +45,7 @@ void addHunt(Stage& stage, const Ground& ground) {
                    {set.id.name("_refresh"), [&game, hunt] { game.Action_refresh(hunt); }});
     const TextButton exit =
         textButton(orders, {158, -302, 160, 88}, theme::inkButton, stage.call(ground.leaveName, ground.leave));
-    change.button->spendOnTap();
+    change.button->makeIrrevocable();
     attack.button->setEnabled(false);
     stage.addPurse(set.root);
     const Popup lack = lackPopup(set);

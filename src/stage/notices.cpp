@@ -129,7 +129,7 @@ void buildCaptainUnlock(Stage& stage) {
     icon(paid, {0, 160}, 150, "coin");
     const TextButton buy = textButton(paid, {0, -220, 348, 104}, theme::brassButton,
                                       stage.call("Action12_character", &Game::Action12_character));
-    buy.button->spendOnTap();
+    buy.button->makeIrrevocable();
     for (const TextButton made : {
              textButton(free, {0, -130, 348, 88}, theme::inkButton, stage.call("OpenSite", &Game::OpenSite), "support"),
              textButton(free, {0, -228, 348, 88}, theme::inkButton, stage.call("Action0", &Game::Action0), "code"),

@@ -21,7 +21,11 @@ public:
 
     // The device's notices.
     void frame(float seconds);
-    void pause(bool paused) { game_.SaveOnPause(paused); }
+    /// Time away is a rest for the finger, however little the clock has moved.
+    void pause(bool paused) {
+        game_.SaveOnPause(paused);
+        scene_.away();
+    }
     void quit() { game_.SaveOnQuit(); }
 
 private:

@@ -28,7 +28,7 @@ void buildShop(Stage& stage, const Set& set, game::panel::ShopChapter& panelClas
             Button& offer = button(column, box, theme::inkButton,
                                    {fmt::format("{}{}", bindings.itemStem, number),
                                     [&game, buy = bindings.item, number] { (game.*buy)(number); }});
-            offer.spendOnTap();
+            offer.makeIrrevocable();
             offer.add<Image>({106, 36, 60, 60}, game.ui.sprite_equip.at(slot).at(step + 1));
             refs.text_shop.push_back(&label(offer, {0, 6, 268, 60}, theme::leftAligned(theme::small)));
             Node& tag = offer.add<Image>({0, -44, 296, 40}, sliced("ui/name_plate"));

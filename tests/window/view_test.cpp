@@ -469,5 +469,53 @@ TEST_F(Window, SavesWhenHiddenAndPassesOnNoneOfTheTimeAway) {
     EXPECT_TRUE(play.canTap("Fight2Click"));
 }
 
+// A button that waits for a steady finger is drawn dimmed: under a veil of ink if it has a skin, faded if it has none,
+// a building or a card. A tap that it holds sways it.
+TEST_F(Window, DrawsAButtonThatWaitsDimmedAndOneThatHoldsATapSwaying) {
+    app::Drawings& drawings = window.skin().drawings();
+    const auto picture = [&] {
+        window.showChanges();
+        drawings.waitForAll();
+        QTest::qWait(100); // The finished drawings reach their items.
+        return window.grabWindow();
+    };
+    // How far the picture differs within a button's box, on a scale of 0 to 255.
+    const auto change = [](const QImage& before, const QImage& after, const scene::Button& button) {
+        const scene::Vec2 middle = scene::Scene::middleOf(button);
+        const scene::Vec2 size = scene::Scene::sizeOf(button);
+        const QRect box =
+            QRectF(320 + (middle.x - size.x / 2) / 2, 240 - (middle.y + size.y / 2) / 2, size.x / 2, size.y / 2)
+                .toRect();
+        double sum = 0;
+        for (int y = box.top(); y <= box.bottom(); ++y) {
+            for (int x = box.left(); x <= box.right(); ++x) {
+                const QColor a = before.pixelColor(x, y);
+                const QColor b = after.pixelColor(x, y);
+                sum += std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+            }
+        }
+        return sum / (3.0 * box.width() * box.height());
+    };
+    // The barracks' buttons have skins; the camp's buildings have none.
+    for (const bool skinned : {true, false}) {
+        if (!skinned)
+            play.game().Map0();
+        play.player().settle();
+        const auto buttons = play.player().buttons();
+        const auto found = std::ranges::find_if(
+            buttons, [&](const scene::Button* button) { return button->skin().normal.empty() != skinned; });
+        ASSERT_NE(found, buttons.end()) << "no button " << (skinned ? "with" : "without") << " a skin on view";
+        scene::Button& button = **found;
+        SCOPED_TRACE(button.name());
+        const QImage still = picture();
+        button.setWaiting(true);
+        EXPECT_GT(change(still, picture(), button), 10) << "it does not look dimmed";
+        button.setWaiting(false);
+        button.setNudge(scene::SteadyFinger::nudgeReach);
+        EXPECT_GT(change(still, picture(), button), 5) << "it does not sway";
+        button.setNudge(0);
+    }
+}
+
 } // namespace
 } // namespace tests
