@@ -218,6 +218,17 @@ TEST(Menus, TakeATapAtOnceAfterTheFingerHasRestedOrBeenAway) {
     }
 }
 
+/// The card game's first level, with its rules put away and its cards dealt face down.
+struct CardTable : Play {
+    CardTable() : Play(saveAs(tovan, 6)) {
+        game().Action15();
+        player().settle();
+        tap("HideInfo");
+        player().wait(2.1);
+    }
+    scene::Button* card(std::size_t number) { return game().memorial.item.at(number); }
+};
+
 // Cards that lie side by side on the table the whole time take every tap, however close and quick.
 TEST(Taps, NeighboursThatWereOnViewTakeEveryTap) {
     struct Neighbours {
@@ -229,14 +240,9 @@ TEST(Taps, NeighboursThatWereOnViewTakeEveryTap) {
     for (const auto [first, second, apart] : {Neighbours{0, 1, 36}, Neighbours{0, 1, 46}, Neighbours{0, 1, 56},
                                               Neighbours{1, 0, 40}, Neighbours{0, 4, 36}, Neighbours{0, 4, 56}}) {
         SCOPED_TRACE(fmt::format("cards {} and {}, {} apart", first, second, apart));
-        Play play(saveAs(tovan, 6));
-        play.game().Action15();
-        play.player().settle();
-        play.tap("HideInfo");
-        play.player().wait(2.1);
-        const auto card = [&](std::size_t number) { return play.game().memorial.item.at(number); };
-        const Area from(*card(first));
-        const Area to(*card(second));
+        CardTable play;
+        const Area from(*play.card(first));
+        const Area to(*play.card(second));
         const Vec2 toward{to.middle.x - from.middle.x, to.middle.y - from.middle.y};
         const float length = std::hypot(toward.x, toward.y);
         const Vec2 way = toward * (1 / length);
@@ -244,10 +250,10 @@ TEST(Taps, NeighboursThatWereOnViewTakeEveryTap) {
         const float edge = std::abs(way.x) * from.half.x + std::abs(way.y) * from.half.y;
         const Vec2 firstTap = from.middle + way * (edge - apart / 2);
         const Vec2 secondTap = firstTap + way * apart;
-        ASSERT_EQ(play.session().scene().hit(secondTap), card(second));
-        EXPECT_EQ(play.player().tapAt(firstTap), card(first));
+        ASSERT_EQ(play.session().scene().hit(secondTap), play.card(second));
+        EXPECT_EQ(play.player().tapAt(firstTap), play.card(first));
         play.player().wait(0.45);
-        EXPECT_EQ(play.player().tapAt(secondTap), card(second));
+        EXPECT_EQ(play.player().tapAt(secondTap), play.card(second));
     }
 }
 
@@ -256,26 +262,21 @@ TEST(Taps, NeighboursThatWereOnViewTakeEveryTap) {
 TEST(Taps, ACardTurningBackAsTheNextTapLandsIsStillOnView) {
     for (const double delay : {0.45, 0.5, 0.6}) {
         SCOPED_TRACE(fmt::format("{} s after the tap beside it", delay));
-        Play play(saveAs(tovan, 6));
-        play.game().Action15();
-        play.player().settle();
-        play.tap("HideInfo");
-        play.player().wait(2.1);
-        const auto card = [&](std::size_t number) { return play.game().memorial.item.at(number); };
+        CardTable play;
         // Cards 0 and 1 lie side by side; two even cards never match.
-        const Area left(*card(0));
+        const Area left(*play.card(0));
         const Vec2 onLeft = left.middle + Vec2{left.half.x - 18, 0};
         const Vec2 onRight = onLeft + Vec2{36, 0};
-        ASSERT_EQ(play.session().scene().hit(onRight), card(1));
+        ASSERT_EQ(play.session().scene().hit(onRight), play.card(1));
 
-        ASSERT_EQ(play.player().tapAt(Scene::middleOf(*card(2))), card(2));
+        ASSERT_EQ(play.player().tapAt(Scene::middleOf(*play.card(2))), play.card(2));
         play.player().wait(0.45);
-        ASSERT_EQ(play.player().tapAt(onLeft), card(0));
+        ASSERT_EQ(play.player().tapAt(onLeft), play.card(0));
         play.player().wait(0.45);
-        ASSERT_TRUE(card(0)->facesAway()) << "card 0 has turned back already";
-        ASSERT_EQ(play.player().tapAt(onRight), card(1));
+        ASSERT_TRUE(play.card(0)->facesAway()) << "card 0 has turned back already";
+        ASSERT_EQ(play.player().tapAt(onRight), play.card(1));
         play.player().wait(delay);
-        EXPECT_EQ(play.player().tapAt(onLeft), card(0));
+        EXPECT_EQ(play.player().tapAt(onLeft), play.card(0));
     }
 }
 
