@@ -256,10 +256,8 @@ TEST(DrawingAhead, BeginsNothingWhileTheViewWaitsForADrawing) {
         ahead.push_back({{name}, {}, {168, 72}, 1});
     drawings.drawAhead(ahead, bytesOf(ahead));
     ASSERT_TRUE(waitFor([&] { return allDrawn(drawings); }, "the small pictures, drawn ahead"));
-    ASSERT_TRUE(waitFor([&] { return std::ranges::all_of(onView, [](const auto& raster) {
-                            return raster->ready().isFinished();
-                        }); },
-                        "the backdrops on view"));
+    const auto drawn = [](const auto& raster) { return raster->ready().isFinished(); };
+    ASSERT_TRUE(waitFor([&] { return std::ranges::all_of(onView, drawn); }, "the backdrops on view"));
 
     int lastOnView = 0;
     for (const app::RasterRequest& request : hurried)
