@@ -197,6 +197,16 @@ TEST(DrawingAhead, CountsItsRoomFromWhatItKeepsAndDrawsWhatItPassedOverOnceThere
     EXPECT_EQ(drawings.drawnAhead(), 2U) << "the one passed over is drawn once there is room for it";
 }
 
+/// Asks for each as the view does, which holds what it asked for while it is on view.
+std::vector<std::shared_ptr<app::SharedRaster>> askedOnView(app::Drawings& drawings,
+                                                            std::span<const app::RasterRequest> requests) {
+    std::vector<std::shared_ptr<app::SharedRaster>> held;
+    held.reserve(requests.size());
+    for (const app::RasterRequest& request : requests)
+        held.push_back(drawings.request(request));
+    return held;
+}
+
 /// Asks for those on view, holding them as the view would, and for those ahead, then quits at once. It quits on a
 /// thread of its own, so that a quit that hangs fails aloud.
 bool quitsAfterAsking(std::span<const app::RasterRequest> onView, std::span<const app::RasterRequest> ahead) {
@@ -204,11 +214,10 @@ bool quitsAfterAsking(std::span<const app::RasterRequest> onView, std::span<cons
     std::future<void> quitted = quit->get_future();
     std::thread([onView = std::vector(onView.begin(), onView.end()), ahead = std::vector(ahead.begin(), ahead.end()),
                  quit] {
+        std::vector<std::shared_ptr<app::SharedRaster>> held; // Until the end, so none of them is given up.
         {
-            std::vector<std::shared_ptr<app::SharedRaster>> held;
             app::Drawings drawings;
-            for (const app::RasterRequest& request : onView)
-                held.push_back(drawings.request(request));
+            held = askedOnView(drawings, onView);
             drawings.drawAhead(ahead, bytesOf(ahead));
         }
         quit->set_value();
@@ -248,9 +257,7 @@ TEST(DrawingAhead, BeginsNothingWhileTheViewWaitsForADrawing) {
     // Four backdrops that the screen on view waits for keep every worker busy for a while; the small pictures asked
     // for next would be done long before them, if the look ahead drew beside them.
     const auto hurried = backdrops({"places/barracks", "places/breach", "places/forest", "places/gate"});
-    std::vector<std::shared_ptr<app::SharedRaster>> onView;
-    for (const app::RasterRequest& request : hurried)
-        onView.push_back(drawings.request(request));
+    const auto onView = askedOnView(drawings, hurried);
     std::vector<app::RasterRequest> ahead;
     for (const char* name : {"places/card_table", "places/class_room", "places/dining_room", "places/headquarters"})
         ahead.push_back({{name}, {}, {168, 72}, 1});
