@@ -9,12 +9,6 @@
 #include <future>
 #include <span>
 
-#ifdef Q_OS_LINUX
-#include <pthread.h>
-#include <sys/resource.h>
-#include <unistd.h>
-#endif
-
 namespace app {
 namespace {
 
@@ -27,17 +21,7 @@ int threadCount() {
 }
 
 std::atomic<int> rasterised = 0;
-
-/// Linux, and so Android, schedules ordinary threads by their niceness alone, which Qt's priorities leave as it is.
-/// A phone's background work stands this far behind the rest of its app. The name tells the thread apart.
-void giveWay() {
-#ifdef Q_OS_LINUX
-    constexpr int backgroundNiceness = 10;
-    const int game = getpriority(PRIO_PROCESS, static_cast<id_t>(getpid()));
-    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), game + backgroundNiceness);
-    pthread_setname_np(pthread_self(), "drawing ahead");
-#endif
-}
+std::atomic<int> finished = 0;
 
 struct Source {
     explicit Source(const std::string& name)
@@ -207,10 +191,16 @@ std::shared_ptr<QSGTexture> SharedRaster::texture(QQuickWindow& window) {
 Drawings::Drawings() {
     workers_.setMaxThreadCount(threadCount());
     aheadWorker_.setMaxThreadCount(1);
-    aheadWorker_.setThreadPriority(QThread::LowestPriority);
 }
 
 Drawings::~Drawings() {
+    {
+        // The hurried drawings that are cleared from the queue below never end, so the look ahead must not wait for
+        // them: nobody will see what it would draw.
+        const std::scoped_lock quitting(hurry_->lock);
+        hurry_->quitting = true;
+    }
+    hurry_->calm.notify_all();
     aheadWorker_.clear();
     workers_.clear();
     heldAhead_.clear();
@@ -257,6 +247,7 @@ std::shared_ptr<SharedRaster> Drawings::make(const RasterRequest& wanted, bool a
                     room->left -= target->chargedAhead_;
             }
             target->raster_ = std::move(drawn);
+            target->finishedAs_ = ++finished;
             target->drawn_.release();
         } else if (done->test_and_set()) {
             return;
@@ -275,20 +266,44 @@ std::shared_ptr<SharedRaster> Drawings::request(const RasterRequest& wanted) {
             std::erase(rest, known);
             holdAhead(std::move(rest));
             if (!known->cameReady_)
-                workers_.start([draw = known->draw_] { draw(true); }, priorityOf(wanted));
+                drawNow(*known);
         }
         return known;
     }
     auto raster = make(wanted, false);
-    workers_.start([draw = raster->draw_] { draw(true); }, priorityOf(wanted));
+    drawNow(*raster);
     return raster;
+}
+
+void Drawings::drawNow(const SharedRaster& raster) {
+    {
+        const std::scoped_lock counting(hurry_->lock);
+        ++hurry_->waitedFor;
+    }
+    workers_.start(
+        [draw = raster.draw_, hurry = hurry_] {
+            draw(true);
+            {
+                const std::scoped_lock counting(hurry->lock);
+                --hurry->waitedFor;
+            }
+            hurry->calm.notify_all();
+        },
+        priorityOf(raster.request_));
 }
 
 void Drawings::queueAhead(const std::shared_ptr<SharedRaster>& raster, int turn) {
     raster->queuedAhead_ = true;
     aheadWorker_.start(
-        [draw = raster->draw_] {
-            giveWay();
+        [draw = raster->draw_, hurry = hurry_] {
+            {
+                // A drawing begun goes on to its end, but none is begun while the view waits for one: the cores are
+                // the workers' until the screen on view has all its pictures.
+                std::unique_lock waiting(hurry->lock);
+                hurry->calm.wait(waiting, [&] { return hurry->waitedFor == 0 || hurry->quitting; });
+                if (hurry->quitting)
+                    return;
+            }
             draw(false);
         },
         -turn);
@@ -342,6 +357,11 @@ std::size_t Drawings::drawnAhead() const {
 bool Drawings::cameReady(const RasterRequest& wanted) {
     const auto known = find(wanted);
     return known && known->cameReady_;
+}
+
+int Drawings::finishedAs(const RasterRequest& wanted) {
+    const auto known = find(wanted);
+    return known ? known->finishedAs_.load() : 0;
 }
 
 void Drawings::beginFrame() {

@@ -13,6 +13,7 @@
 #include <QThreadPool>
 
 #include <atomic>
+#include <condition_variable>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -82,6 +83,7 @@ private:
     /// Opens when `ready_` finishes; unlike the future, it can be waited on for a limited time.
     QSemaphore drawn_;
     Raster raster_;
+    std::atomic<int> finishedAs_ = 0;
     std::weak_ptr<QSGTexture> texture_;
 };
 
@@ -108,6 +110,9 @@ public:
     std::size_t drawnAhead() const;
     /// Whether the raster in use for that request came from the look ahead, drawn before the view asked for it.
     bool cameReady(const RasterRequest& wanted);
+    /// Where the raster in use for that request stands among all the drawings finished since the start, from 1; 0 until
+    /// it is done.
+    int finishedAs(const RasterRequest& wanted);
     /// How many drawings of all the looks ahead the view has asked for since the start.
     int takenAhead() const { return takenAhead_; }
     /// How many rasters the looks ahead have made since the start, drawn or not.
@@ -150,8 +155,18 @@ private:
         qint64 bytes = 0;
         qint64 left = 0;
     };
+    /// The drawings that the view waits for, queued or under way. The look ahead begins none of its own while there
+    /// are any, and none at all once the game quits.
+    struct Hurry {
+        std::mutex lock;
+        std::condition_variable calm;
+        int waitedFor = 0;
+        bool quitting = false;
+    };
 
     std::shared_ptr<SharedRaster> find(const RasterRequest& wanted);
+    /// Queues it for the workers, the largest first.
+    void drawNow(const SharedRaster& raster);
     void queueAhead(const std::shared_ptr<SharedRaster>& raster, int turn);
     /// Lets go of what the look ahead held and is not among these, and counts the room that these leave.
     void holdAhead(std::vector<std::shared_ptr<SharedRaster>> held);
@@ -174,10 +189,12 @@ private:
     int takenAhead_ = 0;
     int madeAhead_ = 0;
     std::shared_ptr<Room> roomAhead_ = std::make_shared<Room>();
+    std::shared_ptr<Hurry> hurry_ = std::make_shared<Hurry>();
 
     QThreadPool workers_;
     /// One thread of its own for what is drawn ahead, so that a screen that opens unforeseen never waits for it. It
-    /// gives way to the workers, which draw what is on view.
+    /// gives way to the workers, which draw what is on view, by waiting for them rather than by a lower priority: the
+    /// threads that it happens to start would inherit that, and go on to serve the screen on view.
     QThreadPool aheadWorker_;
 };
 

@@ -5,10 +5,9 @@
 
 #include <QTest>
 
-#include <filesystem>
-#include <fstream>
-
-#include <sys/resource.h>
+#include <algorithm>
+#include <future>
+#include <thread>
 
 namespace tests {
 namespace {
@@ -198,48 +197,82 @@ TEST(DrawingAhead, CountsItsRoomFromWhatItKeepsAndDrawsWhatItPassedOverOnceThere
     EXPECT_EQ(drawings.drawnAhead(), 2U) << "the one passed over is drawn once there is room for it";
 }
 
+/// Asks for each as the view does, which holds what it asked for while it is on view.
+std::vector<std::shared_ptr<app::SharedRaster>> askedOnView(app::Drawings& drawings,
+                                                            std::span<const app::RasterRequest> requests) {
+    std::vector<std::shared_ptr<app::SharedRaster>> held;
+    held.reserve(requests.size());
+    for (const app::RasterRequest& request : requests)
+        held.push_back(drawings.request(request));
+    return held;
+}
+
+/// Asks for those on view, holding them as the view would, and for those ahead, then quits at once. It quits on a
+/// thread of its own, so that a quit that hangs fails aloud.
+bool quitsAfterAsking(std::span<const app::RasterRequest> onView, std::span<const app::RasterRequest> ahead) {
+    auto quit = std::make_shared<std::promise<void>>();
+    std::future<void> quitted = quit->get_future();
+    std::thread([onView = std::vector(onView.begin(), onView.end()), ahead = std::vector(ahead.begin(), ahead.end()),
+                 quit] {
+        std::vector<std::shared_ptr<app::SharedRaster>> held; // Until the end, so none of them is given up.
+        {
+            app::Drawings drawings;
+            held = askedOnView(drawings, onView);
+            drawings.drawAhead(ahead, bytesOf(ahead));
+        }
+        quit->set_value();
+    }).detach();
+    if (quitted.wait_for(std::chrono::milliseconds(patience)) == std::future_status::ready)
+        return true;
+    ADD_FAILURE() << "waited " << patience / 1000 << " s for the drawings to quit";
+    return false;
+}
+
 TEST(DrawingAhead, QuitsWithoutDrawingWhatIsStillQueued) {
     const auto many = backdrops({"places/barracks", "places/breach", "places/captain_room", "places/card_table",
                                  "places/class_room", "places/dining_room", "places/forest", "places/gate",
                                  "places/headquarters", "places/headquarters_hall"});
-    const int before = app::rasterisedSoFar();
-    {
-        app::Drawings drawings;
-        drawings.drawAhead(many, bytesOf(many));
+    std::vector<app::RasterRequest> smaller = many;
+    for (app::RasterRequest& request : smaller)
+        request.pixels /= 2;
+    const struct {
+        const char* when;
+        std::span<const app::RasterRequest> onView;
+        /// Those begun before the end: one or two by the thread that draws ahead, one by each worker.
+        int mostBegun;
+    } quits[] = {
+        {"with nothing on view to draw", {}, 2},
+        {"while the view waits for its own, some of them still queued", many, 6},
+    };
+    for (const auto& quit : quits) {
+        SCOPED_TRACE(quit.when);
+        const int before = app::rasterisedSoFar();
+        ASSERT_TRUE(quitsAfterAsking(quit.onView, smaller));
+        EXPECT_LE(app::rasterisedSoFar() - before, quit.mostBegun);
     }
-    // The one thread that draws ahead may have begun one or two before the end.
-    EXPECT_LE(app::rasterisedSoFar() - before, 2);
 }
 
-/// The niceness of the threads of this process that bear that name, as the system schedules them.
-std::vector<int> nicenessOf(const std::string& name) {
-    std::vector<int> niceness;
-    for (const auto& thread : std::filesystem::directory_iterator("/proc/self/task")) {
-        std::ifstream stat(thread.path() / "stat");
-        std::string line;
-        if (!std::getline(stat, line) || line.find("(" + name + ")") == std::string::npos)
-            continue; // Another, or one that has ended meanwhile.
-        // After the name in brackets: the state, then the fields up to the niceness, the 19th in all.
-        std::istringstream fields(line.substr(line.rfind(')') + 2));
-        std::string field;
-        for (int number = 3; number <= 19 && fields >> field; ++number) {
-        }
-        niceness.push_back(std::stoi(field));
-    }
-    return niceness;
-}
-
-TEST(DrawingAhead, GivesWayToTheDrawingsThatTheViewWaitsFor) {
-    if (!std::filesystem::exists("/proc/self/task"))
-        GTEST_SKIP() << "the system does not show its threads";
+TEST(DrawingAhead, BeginsNothingWhileTheViewWaitsForADrawing) {
     app::Drawings drawings;
-    const auto barracks = backdrops({"places/barracks"});
-    drawings.drawAhead(barracks, bytesOf(barracks));
-    // Not waiting for the pool to be done, which ends its threads.
-    ASSERT_TRUE(waitFor([&] { return allDrawn(drawings); }, "the barracks, drawn ahead"));
+    // Four backdrops that the screen on view waits for keep every worker busy for a while; the small pictures asked
+    // for next would be done long before them, if the look ahead drew beside them.
+    const auto hurried = backdrops({"places/barracks", "places/breach", "places/forest", "places/gate"});
+    const auto onView = askedOnView(drawings, hurried);
+    std::vector<app::RasterRequest> ahead;
+    for (const char* name : {"places/card_table", "places/class_room", "places/dining_room", "places/headquarters"})
+        ahead.push_back({{name}, {}, {168, 72}, 1});
+    drawings.drawAhead(ahead, bytesOf(ahead));
+    ASSERT_TRUE(waitFor([&] { return allDrawn(drawings); }, "the small pictures, drawn ahead"));
+    const auto drawn = [](const auto& raster) { return raster->ready().isFinished(); };
+    ASSERT_TRUE(waitFor([&] { return std::ranges::all_of(onView, drawn); }, "the backdrops on view"));
 
-    const int game = getpriority(PRIO_PROCESS, 0);
-    EXPECT_THAT(nicenessOf("drawing ahead"), testing::ElementsAre(testing::Gt(game)));
+    int lastOnView = 0;
+    for (const app::RasterRequest& request : hurried)
+        lastOnView = std::max(lastOnView, drawings.finishedAs(request));
+    for (const app::RasterRequest& request : ahead) {
+        EXPECT_GT(drawings.finishedAs(request), lastOnView)
+            << nameOf(request) << " was drawn ahead while the view waited for its backdrops";
+    }
 }
 
 } // namespace
