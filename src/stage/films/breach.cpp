@@ -85,7 +85,9 @@ Film marrekWall() {
         .shakes = {{.time = 1.1F, .strength = 9}, {.time = 2.6F, .strength = 16}},
     };
 
-    const Shot alarm = closeUp("places/breach", face("cast/marrek_speaking", -160), 1.6F);
+    // Looking to the left keeps the smoke that rises through the breach to the right of his head.
+    Shot alarm = closeUp("places/breach", face("cast/marrek_speaking", -240), 1.6F);
+    alarm.camera = {{.x = -240, .zoom = 1.4F}, {.time = 1.6F, .x = -200, .zoom = 1.5F}};
 
     const Shot stand{
         .place = "places/breach",

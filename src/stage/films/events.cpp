@@ -130,11 +130,12 @@ Shot afterTovanWinRoof() {
 Shot afterSelraRoof() {
     // Selra does nearly all the talking, so she stands in front; Marrek listens. Looking a little to the left slides
     // the far roofs, and the smoke that rises from them, out from behind her head; Tamsk keeps his place on the ridge.
+    // Marrek stands far enough right that the bell tower rises clear of his hair, with his tail of hair still in sight.
     constexpr float look = -200;
     return {.place = "places/roofs",
             .camera = onTheGround(look, 1.6F),
             .actors = {standing("figures/tamsk", {40 + look, roofRidge}, 0.7F, right, {{0, pose::sit}}),
-                       bust("cast/marrek_listening", 440, left, 0.92F),
+                       bust("cast/marrek_listening", 460, left, 0.92F),
                        bust("cast/selra_speaking", -385, right, 1.05F)}};
 }
 

@@ -224,7 +224,10 @@ Film tovanRoof() {
         .flashes = {{.time = 1.55F, .length = 0.2F}},
     };
 
-    const Shot terror = closeUp("places/roofs", tightFace("cast/pello_anguished", -150, 1), 1.3F, {});
+    // Between the bell tower and the smoke that rises beyond it on the right, so that nothing in the sky grows out of
+    // his hair; he looks on towards the titan, off the picture.
+    Shot terror = closeUp("places/roofs", tightFace("cast/pello_anguished", 250, 1), 1.3F, {});
+    terror.camera = {{.x = 245, .zoom = 1.55F}, {.time = 1.3F, .x = 252, .zoom = 1.65F}};
 
     const Shot seized{
         .place = "places/roofs",
