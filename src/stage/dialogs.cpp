@@ -38,7 +38,8 @@ constexpr std::array<Chapter, 15> chapters{{
     {&Game::Story11, "forest", 2},
     {&Game::Story12, "pantry", 2},
     {&Game::Story13, "breach", 3},
-    {&Game::Story14, "headquarters", 3},
+    // The keep would rise straight out of the head in the middle: it stands between the first two instead.
+    {&Game::Story14, "headquarters", 3, -212},
 }};
 
 constexpr std::array<game::Operation, 13> events{
