@@ -403,23 +403,21 @@ Ring addArena(Stage& stage, const Arena& arena) {
     Node& reeling = standing.add();
     Image& opponent = picture(reeling, titanBox({}, arena.opponent.height), arena.opponent.drawing);
     opponent.set(Property::scaleX, arena.opponent.facing);
+    // Stands in the opponent's place for as long as the blow lands.
+    const auto takesTheBlow = [&](Node& reacting) {
+        reacting.set(Property::scaleX, arena.opponent.facing);
+        reacting.set(Property::opacity, 0);
+        blow.move(opponent, Property::opacity, {{0, 0}, {blowTime, 1, Ease::jump}})
+            .move(reacting, Property::opacity, {{0, 1}, {blowTime, 0, Ease::jump}});
+    };
     if (const films::Pose* struck = arena.opponent.flinches) {
         // The same giant by its joints, whose soles stand where the whole picture's do: a titan's drawing is 900
         // high, with the soles 20 above its foot.
         const float scale = arena.opponent.height / 900;
-        Node& flinching = films::stagePuppet(reeling, arena.opponent.drawing, *struck, {0, 20 * scale}, scale);
-        flinching.set(Property::scaleX, arena.opponent.facing);
-        flinching.set(Property::opacity, 0);
-        blow.move(opponent, Property::opacity, {{0, 0}, {blowTime, 1, Ease::jump}})
-            .move(flinching, Property::opacity, {{0, 1}, {blowTime, 0, Ease::jump}});
+        takesTheBlow(films::stagePuppet(reeling, arena.opponent.drawing, *struck, {0, 20 * scale}, scale));
     }
-    if (arena.opponent.struck) {
-        Image& wincing = picture(reeling, titanBox({}, arena.opponent.height), arena.opponent.struck);
-        wincing.set(Property::scaleX, arena.opponent.facing);
-        wincing.set(Property::opacity, 0);
-        blow.move(opponent, Property::opacity, {{0, 0}, {blowTime, 1, Ease::jump}})
-            .move(wincing, Property::opacity, {{0, 1}, {blowTime, 0, Ease::jump}});
-    }
+    if (arena.opponent.struck)
+        takesTheBlow(picture(reeling, titanBox({}, arena.opponent.height), arena.opponent.struck));
     if (arena.opponent.beyond)
         place.add<Image>(wholeScreen, scene::Sprite{whole.name + "#near", whole.tint});
     const Fighter champion = arena.champion.drawing ? addChampion(place, arena.champion, blow) : Fighter{};
