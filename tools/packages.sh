@@ -3,7 +3,7 @@
 game_packages=(
     g++ cmake ninja-build libfmt-dev nlohmann-json3-dev libgl-dev libgl1-mesa-dri
     qt6-base-dev qt6-declarative-dev qt6-svg-dev qt6-qpa-plugins
-    qml6-module-qtquick qml6-module-qtquick-window qml6-module-qtquick-templates qml6-module-qtqml-workerscript
+    qml6-module-qtquick qml6-module-qtquick-window qml6-module-qtqml-workerscript
 )
 check_packages=(libgtest-dev libgmock-dev libbenchmark-dev clang-format clang-tidy xvfb xauth xdotool)
 

@@ -86,8 +86,11 @@ QSGNode* DrawingItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*data*
     // The frame waits for a drawing only if the player would otherwise see a gap or the wrong picture.
     const bool onView = seen();
     const bool missed = !textureShowsPicture_ && onView;
-    if (raster_ && !raster_->await(missed ? picture_.drawings->patience() : QDeadlineTimer(0)))
+    if (raster_ && !raster_->await(missed ? picture_.drawings->patience() : QDeadlineTimer(0))) {
+        if (missed)
+            picture_.drawings->showGap();
         return old;
+    }
     const std::unique_ptr<TextureHolder> replaced(static_cast<TextureHolder*>(old));
     if (!raster_)
         return nullptr;

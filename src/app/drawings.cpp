@@ -16,6 +16,11 @@ constexpr qreal largestKeptArea = 400'000;
 
 constexpr int mostPixelsForOneThread = 600'000;
 
+/// How long a frame waits for a picture that the player would otherwise miss.
+constexpr std::chrono::milliseconds framePatience{25};
+/// How long after a screen opens its frames may still wait for its pictures: two frames at 60 a second.
+constexpr std::chrono::milliseconds openingPatience{33};
+
 int threadCount() {
     return std::clamp(QThread::idealThreadCount(), 2, 4);
 }
@@ -364,9 +369,20 @@ int Drawings::finishedAs(const RasterRequest& wanted) {
     return known ? known->finishedAs_.load() : 0;
 }
 
+void Drawings::openScreen() {
+    skipNext_ = true;
+    opening_.setRemainingTime(openingPatience);
+}
+
 void Drawings::beginFrame() {
-    patience_.setRemainingTime(std::chrono::milliseconds(25));
     skipping_ = std::exchange(skipNext_, false);
+    // The frame that skips shows no pictures, so it cannot end the opening.
+    if (showsOpening_ && !gap_)
+        opening_ = QDeadlineTimer(QDeadlineTimer::Forever);
+    showsOpening_ = !opening_.isForever() && !skipping_;
+    gap_ = false;
+    patience_.setRemainingTime(framePatience);
+    patience_ = std::min(patience_, opening_);
 }
 
 void Drawings::sendAhead(const std::shared_ptr<QSGTexture>& texture) {

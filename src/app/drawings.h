@@ -125,9 +125,14 @@ public:
     /// A frame waits only so long for its drawings. Those that come later are filled in under the opening curtain.
     void beginFrame();
     QDeadlineTimer patience() const { return patience_; }
+    /// A picture on view was still being drawn when this frame's patience ran out.
+    void showGap() { gap_ = true; }
 
-    /// The next frame makes no textures, so that those of the screen that has just closed are gone before any are made.
-    void skipFrame() { skipNext_ = true; }
+    /// A new screen is on view. The next frame makes no textures, so that those of the screen that has just closed
+    /// are gone before any are made. The frames of the opening then wait for its pictures until a short while after
+    /// it began at the latest, and once that is out none waits again until one has shown them all: a screen that
+    /// opens unforeseen holds the game up for about as long however many frames its slowest drawing spans.
+    void openScreen();
     bool skipping() const { return skipping_; }
 
     /// A texture made for a picture that is not seen yet, such as the next shot of a film while the last one plays,
@@ -174,8 +179,12 @@ private:
 
     qreal pixelsPerUnit_ = 1;
     QDeadlineTimer patience_;
+    // The main thread opens a screen between frames; the frames' synchronisation reads and ends the opening.
+    QDeadlineTimer opening_{QDeadlineTimer::Forever};
     bool skipNext_ = false;
     bool skipping_ = false;
+    bool showsOpening_ = false;
+    bool gap_ = false;
     // `toSend_`, `sent_` and `wakeSender_` belong to the scene graph's synchronisation, where items make their
     // textures: the render thread fills and empties the queue while the main thread stands still for it (or the main
     // thread itself, where there is no render thread). The main thread reads them only between frames, through

@@ -69,7 +69,7 @@ Skin::Skin() {
     qmlRegisterType<DrawingItem>("Vuveda", 1, 0, "Drawing");
     QFontDatabase::addApplicationFont(":/fonts/Vollkorn-Medium.ttf");
     QFontDatabase::addApplicationFont(":/fonts/Vollkorn-Bold.ttf");
-    // The dropdown brings a whole library with it, too much for either the launch or the exam to wait for.
+    // Only the exam has dropdowns: compiled once the first screen is up, they spare its first frame a few milliseconds.
     QTimer::singleShot(std::chrono::milliseconds(800), &engine_, [this] {
         new QQmlComponent(&engine_, QUrl(componentFile(Kind::dropdown)), QQmlComponent::Asynchronous, &engine_);
     });

@@ -91,7 +91,7 @@ void SceneWindow::showChanges() {
         screen_.reset();
         screenChanged_ = true;
         sightsWaiting_.reset(); // They were seen from the screen before.
-        skin_.drawings().skipFrame();
+        skin_.drawings().openScreen();
         QTimer::singleShot(std::chrono::milliseconds(50), this, trimHeap);
     }
     if (!screen_ && onView)

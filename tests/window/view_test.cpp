@@ -9,7 +9,10 @@
 #include "tests/boxes.h"
 #include "tools/tour.h"
 
+#include <QPointer>
 #include <QTest>
+
+#include <thread>
 
 namespace tests {
 namespace {
@@ -50,6 +53,37 @@ TEST(Pictures, AllThatTheSceneNamesAreInTheBuild) {
     for (const std::string& name : names)
         EXPECT_TRUE(app::drawingExists(name)) << name;
     EXPECT_FALSE(app::drawingExists("places/forest#cellar"));
+}
+
+// However long the slowest drawing of a screen that opens unforeseen takes, the game waits for it only so long in all.
+TEST(Drawings, ANewScreensFramesWaitForItsPicturesOnlyUntilShortlyAfterItOpened) {
+    using namespace std::chrono_literals;
+    app::Drawings drawings;
+    const auto waitsFor = [&] { return std::chrono::milliseconds(drawings.patience().remainingTime()); };
+    drawings.beginFrame();
+    const auto framePatience = waitsFor();
+    EXPECT_GE(framePatience, 20ms) << "a frame on a screen that has been open a while";
+
+    drawings.openScreen();
+    const QDeadlineTimer openingAtTheLatest(40ms);
+    drawings.beginFrame();
+    EXPECT_TRUE(drawings.skipping()) << "the first frame of a new screen makes no textures";
+    std::this_thread::sleep_for(20ms); // A slow first frame.
+    drawings.beginFrame();
+    EXPECT_FALSE(drawings.skipping());
+    EXPECT_LE(drawings.patience().deadlineNSecs(), openingAtTheLatest.deadlineNSecs())
+        << "the second frame waits as if the first had taken no time";
+
+    drawings.showGap();
+    std::this_thread::sleep_for(25ms); // The opening's time is out, and a picture is still missing.
+    drawings.beginFrame();
+    EXPECT_TRUE(drawings.patience().hasExpired()) << "the third frame waits again";
+    drawings.showGap();
+    drawings.beginFrame();
+    EXPECT_TRUE(drawings.patience().hasExpired()) << "the frame after another gap waits";
+
+    drawings.beginFrame(); // The frame before showed every picture.
+    EXPECT_GE(waitsFor(), 20ms) << "the next change on the open screen has a frame's patience again";
 }
 
 TEST(Screens, AllDrawWithoutAWarningAndHaveRoomForAThumb) {
@@ -422,6 +456,55 @@ TEST_F(Window, TakesBothClicksOfADoubleClick) {
     play.game().Story0();
     QTest::mouseDClick(&window, Qt::LeftButton, {}, placeOf("Story0"));
     EXPECT_EQ(play.game().next, 3);
+}
+
+/// The item on view in the window that shows that text, if any.
+QQuickItem* showing(QQuickItem& item, const QString& text) {
+    if (!item.isVisible() || item.opacity() == 0)
+        return nullptr;
+    if (item.property("text") == text)
+        return &item;
+    for (QQuickItem* child : item.childItems()) {
+        if (QQuickItem* found = showing(*child, text))
+            return found;
+    }
+    return nullptr;
+}
+
+TEST_F(Window, ChoosesAnExamAnswerFromTheSheetThatADropdownOpens) {
+    play.game().Action9();
+    play.player().settle();
+    window.showChanges();
+    ASSERT_TRUE(window.skin().drawings().waitForAll(20'000)) << "the exam's drawings";
+    QTest::qWait(100);
+    const scene::Dropdown& dropdown = *play.game().ui.drop_action9.at(2);
+    const scene::Vec2 middle = scene::Scene::middleOf(dropdown);
+    const QPoint onDropdown = QPointF(320 + middle.x / 2, 240 - middle.y / 2).toPoint();
+    const QString answer = QString::fromStdString(dropdown.options().at(3));
+    const auto option = [&] { return showing(*window.contentItem(), answer); };
+    ASSERT_FALSE(option()) << "the sheet is open before a tap";
+
+    // A tap beside the sheet closes it and changes nothing.
+    QTest::mouseClick(&window, Qt::LeftButton, {}, onDropdown);
+    ASSERT_TRUE(QTest::qWaitFor(option, 5000)) << "the sheet with the answer " << answer.toStdString();
+    QTest::mouseClick(&window, Qt::LeftButton, {}, {8, 240});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !option(); }, 5000)) << "the sheet closing";
+    EXPECT_EQ(dropdown.value(), 0U);
+
+    // So does the back key.
+    QTest::mouseClick(&window, Qt::LeftButton, {}, onDropdown);
+    ASSERT_TRUE(QTest::qWaitFor(option, 5000)) << "the sheet opening again";
+    QTest::keyClick(&window, Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !option(); }, 5000)) << "the sheet closing by the back key";
+
+    QTest::mouseClick(&window, Qt::LeftButton, {}, onDropdown);
+    ASSERT_TRUE(QTest::qWaitFor(option, 5000)) << "the sheet opening a third time";
+    const QPointer<QQuickItem> row = option();
+    QTest::mouseClick(&window, Qt::LeftButton, {}, row->mapToScene(row->boundingRect().center()).toPoint());
+    EXPECT_EQ(dropdown.value(), 3U);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !row; }, 5000)) << "the sheet closing";
+    window.showChanges();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return option() != nullptr; }, 5000)) << "the dropdown showing its answer";
 }
 
 TEST_F(Window, DrawsNothingWhileTheScreenIsStill) {

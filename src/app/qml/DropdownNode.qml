@@ -1,11 +1,9 @@
-// A dropdown. Its options open on one sheet over it, each as tall as the dropdown itself.
+// A dropdown. A tap opens its options on one sheet over the whole window, each as tall as the dropdown itself; a tap
+// beside the sheet, or the back key, closes it unchanged.
 import QtQuick
-import QtQuick.Templates as T
 
-T.ComboBox {
+ImageNode {
     id: dropdown
-
-    required property QtObject node
 
     component Caption: LabelNode {
         anchors.fill: parent
@@ -13,83 +11,88 @@ T.ComboBox {
         anchors.rightMargin: 64
     }
 
-    model: node.options
-    background: ImageNode {
+    Caption {
         node: dropdown.node
-
-        Caption {
-            node: dropdown.node
-        }
     }
 
-    popup: T.Popup {
+    MouseArea {
+        anchors.fill: parent
+        onClicked: list.active = true
+    }
+
+    Loader {
         id: list
 
-        parent: T.Overlay.overlay
-        width: parent ? parent.width : 0
-        height: parent ? parent.height : 0
-        modal: true
-
-        background: Rectangle {
-            color: Qt.alpha(dropdown.node.color, 0.45)
-        }
-        contentItem: MouseArea {
-            // A popup lies outside the scaled canvas, so it works out where in the window its dropdown is.
-            readonly property rect anchor: list.visible && width * height > 0
-                                           ? dropdown.mapToItem(null, 0, 0, dropdown.width, dropdown.height)
-                                           : Qt.rect(0, 0, 1, 1)
-
-            onClicked: list.close()
-
-            Loader {
-                x: parent.anchor.x + (parent.anchor.width - width) / 2
-                anchors.verticalCenter: parent.verticalCenter
-                scale: parent.anchor.width / dropdown.width
-                active: list.visible
-                sourceComponent: sheet
-            }
-        }
+        // Over the scaled canvas and all it holds, so the sheet works out where in the window its dropdown is.
+        parent: dropdown.Window.contentItem
+        anchors.fill: parent
+        z: 1
+        focus: active
+        active: false
+        sourceComponent: veil
     }
 
     Component {
-        id: sheet
+        id: veil
 
-        ImageNode {
-            node: dropdown.node
-            width: dropdown.width + 60
-            height: options.height + 48
+        MouseArea {
+            id: around
 
-            Column {
-                id: options
+            // Worked out again when the window changes size.
+            readonly property rect anchor: width * height > 0
+                                           ? dropdown.mapToItem(null, 0, 0, dropdown.width, dropdown.height)
+                                           : Qt.rect(0, 0, 1, 1)
 
-                anchors.centerIn: parent
+            focus: true
+            onClicked: list.active = false
+            Keys.onEscapePressed: list.active = false
+            Keys.onBackPressed: list.active = false
 
-                Repeater {
-                    model: dropdown.model
+            Rectangle {
+                anchors.fill: parent
+                color: Qt.alpha(dropdown.node.color, 0.45)
+            }
 
-                    MouseArea {
-                        id: option
+            ImageNode {
+                node: dropdown.node
+                x: around.anchor.x + (around.anchor.width - width) / 2
+                anchors.verticalCenter: parent.verticalCenter
+                width: dropdown.width + 60
+                height: options.height + 48
+                scale: around.anchor.width / dropdown.width
 
-                        required property int index
-                        required property string modelData
+                Column {
+                    id: options
 
-                        width: dropdown.width + 20
-                        height: dropdown.height + 8
-                        onClicked: {
-                            dropdown.node.choose(index)
-                            list.close()
-                        }
+                    anchors.centerIn: parent
 
-                        Rectangle {
-                            anchors.fill: parent
-                            anchors.margins: 3
-                            radius: 8
-                            color: dropdown.node.color
-                            opacity: option.pressed ? 0.3 : option.modelData === dropdown.node.text ? 0.18 : 0.05
-                        }
-                        Caption {
-                            node: dropdown.node
-                            text: option.modelData
+                    Repeater {
+                        model: dropdown.node.options
+
+                        MouseArea {
+                            id: option
+
+                            required property int index
+                            required property string modelData
+
+                            width: dropdown.width + 20
+                            height: dropdown.height + 8
+                            onClicked: {
+                                dropdown.node.choose(index)
+                                list.active = false
+                            }
+
+                            Rectangle {
+                                anchors.fill: parent
+                                anchors.margins: 3
+                                radius: 8
+                                color: dropdown.node.color
+                                opacity: option.pressed ? 0.3 : option.modelData === dropdown.node.text ? 0.18 : 0.05
+                            }
+                            Caption {
+                                node: dropdown.node
+                                text: option.modelData
+                            }
                         }
                     }
                 }
