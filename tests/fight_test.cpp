@@ -193,9 +193,9 @@ TEST(TargetFight, WhereverItLandsTheTargetAndItsCountdownStayInTheFrame) {
             continue;
         SCOPED_TRACE(bout.screen());
         game::panel::TargetFight& rules = bout.game().fights.target.at(fight.number);
-        const game::panel::TargetFight::Area area = rules.area();
         // The first hit starts the countdown, whose ring is then at its widest.
         bout.hit(1);
+        const game::panel::TargetFight::Area area = rules.area();
         const std::vector<const scene::Image*> rings = shown(bout, "fights/ring");
         ASSERT_EQ(rings.size(), 1U);
         for (const int x : {area.left, (area.left + area.right) / 2, area.right - 1}) {
@@ -208,6 +208,11 @@ TEST(TargetFight, WhereverItLandsTheTargetAndItsCountdownStayInTheFrame) {
                 EXPECT_TRUE(inFrame(ring));
                 // Not shrunk to fit the frame: a ring that closes from no further out than the target is no cue.
                 EXPECT_GE(ring.width, 2 * target.width);
+                // Nor hidden under the first lesson while that is up.
+                if (rules.object_tutorial && rules.object_tutorial->visible()) {
+                    EXPECT_FALSE(overlap(ring, drawnBox(*rules.object_tutorial)))
+                        << "the ring about " << ring.x << ", " << ring.y << " of " << ring.width;
+                }
             }
         }
         // Whether it is fought as a champion; the view's tests measure where the figure is drawn.

@@ -83,6 +83,7 @@ void drawCutscenes(const QDir& folder, QSize size) {
 void drawTargetPlaces(const QDir& folder, QSize size) {
     Studio studio(size);
     game::Game& game = studio.session.game();
+    game.Setting(game::Language::eng); // The first lesson's sheet then reads.
     tools::Player player(studio.session);
     const QSize thumbnail = size * 0.5;
     for (const tools::FightOpening& opening : tools::fightOpenings) {

@@ -146,6 +146,8 @@ constexpr Arena arenas[] = {
      .opponent = {"titans/dummy", {-110, -370}, 700},
      .champion = {.drawing = "figures/tovan", .beaten = tovanAghast},
      .firstTarget = {-380, 90},
+     // So that the countdown of the first lesson's target fits between the champion and the lesson's sheet.
+     .field = {{0, 0}, 0.82F},
      .lost = {400, 130}},
     {.number = 1,
      .result = &Game::Fight1Result,
@@ -515,9 +517,13 @@ void addTargetFight(Stage& stage, const Arena& arena, TargetFight& fight) {
     std::vector<Box> keepClear;
     if (arena.champion.drawing && std::string_view(arena.champion.drawing).starts_with("figures/"))
         keepClear.push_back(personRoom(arena.champion));
-    fight.targetPlaced = [&field, &closing, &circle, keepClear](Vec2 place) {
+    fight.targetPlaced = [&field, &closing, &circle, &fight, keepClear](Vec2 place) {
         const Vec2 middle = field.toParent(place);
-        const Vec2 offset = fitRing(middle, keepClear) * (1 / field.get(Property::scale));
+        std::vector<Box> clearOf = keepClear;
+        // While the first lesson is up, the ring stays off its sheet.
+        if (const Node* lesson = fight.object_tutorial; lesson && lesson->visible())
+            clearOf.push_back({lesson->position().x, lesson->position().y, lesson->size().x, lesson->size().y});
+        const Vec2 offset = fitRing(middle, clearOf) * (1 / field.get(Property::scale));
         closing.moveTo(offset * (-ringClosed / (1 - ringClosed)));
         circle.moveTo(offset * (1 / (1 - ringClosed)));
     };

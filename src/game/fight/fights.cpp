@@ -64,13 +64,14 @@ void TargetFight::FightClick() {
         end();
         return;
     }
-    // Playing completes the opening clip, which poses the target, so the target moves afterwards.
+    // Playing completes the opening clip, which poses the target, so the target moves afterwards. The lesson leaves
+    // first, so that the new place need not keep clear of it.
     fade_fight->play(countdown());
-    moveTarget();
     if (object_tutorial && !teaching()) {
         Tutorial();
         object_tutorial->moveTo(tutorialParked);
     }
+    moveTarget();
 }
 
 void TargetFight::FightStop() {
@@ -89,8 +90,12 @@ std::string TargetFight::countdown() const {
     return clip(isHunt() ? huntCountdown[size()] : rules_.countdown);
 }
 
+const TargetFight::Area& TargetFight::area() const {
+    return teaching() ? besideTutorial : rules_.area;
+}
+
 void TargetFight::moveTarget() {
-    const Area area = teaching() ? besideTutorial : rules_.area;
+    const Area& area = this->area();
     const int x_aim = random_.range(area.left, area.right);
     const int y_aim = random_.range(area.bottom, area.top);
     placeTarget({static_cast<float>(x_aim), static_cast<float>(y_aim)});

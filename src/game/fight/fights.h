@@ -70,8 +70,8 @@ public:
     Size size() const { return titan.value_or(Size::medium); }
     /// Of the countdown clip of a story fight.
     const char* countdownSuffix() const { return rules_.countdown; }
-    /// Where its targets may land once the fight is under way.
-    const Area& area() const { return rules_.area; }
+    /// Where the next target may land: beside the first lesson while it is up, and then anywhere in the fight's area.
+    const Area& area() const;
     /// Puts the target at that place of its area, as a hit does.
     void placeTarget(scene::Vec2 place);
     /// Told where the target has gone, so that what the screen draws around it can fit the new place.
