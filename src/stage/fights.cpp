@@ -145,7 +145,8 @@ constexpr Arena arenas[] = {
      .place = "forest",
      .opponent = {"titans/dummy", {-110, -370}, 700},
      .champion = {.drawing = "figures/tovan", .beaten = tovanAghast},
-     .firstTarget = {-380, 90},
+     // Drawn at (-380, 90) on the open ground left of the dummy, as the lesson says, whatever the field's scale.
+     .firstTarget = {-463, 110},
      // So that the countdown of the first lesson's target fits between the champion and the lesson's sheet.
      .field = {{0, 0}, 0.82F},
      .lost = {400, 130}},
