@@ -338,8 +338,11 @@ Film selraRoof() {
                             Layer::screen)},
         .emitters = {embers()},
     };
-    return {"selra_roof",
-            {despair, closeUp("places/roofs", face("cast/selra_speaking", 150, left), 1.7F), rally, goal}};
+    // Looking to the right slides the bell tower out from behind her hair, to the left of her head, where she turns
+    // to the others; her scarf still streams out within the picture.
+    Shot plea = closeUp("places/roofs", face("cast/selra_speaking", 250, left), 1.7F);
+    plea.camera = {{.x = 150, .zoom = 1.4F}, {.time = 1.7F, .x = 230, .zoom = 1.5F}};
+    return {"selra_roof", {despair, plea, rally, goal}};
 }
 
 Film selraSquare() {
