@@ -121,6 +121,8 @@ struct Arena {
     Vec2 lost{-410, 130};
     /// Where two titans fill the arena, a smaller emblem finds room beside them.
     float emblemScale = 1;
+    /// Where a counter fight's clock runs down, over the middle unless a head rises there.
+    float clockX = 0;
 };
 
 constexpr const char* tovanAghast = "figures/tovan_startled";
@@ -191,7 +193,9 @@ constexpr Arena arenas[] = {
      // Over the gate, clear of the fist that beats on it.
      .won = {465, 110},
      .lost = {465, 110},
-     .emblemScale = 0.9F},
+     .emblemScale = 0.9F,
+     // In the sky over the castle, off the spikes of the giant's head.
+     .clockX = 380},
     {.number = 8,
      .result = &Game::Fight8Result,
      .place = "roofs",
@@ -574,7 +578,7 @@ void addCounterFight(Stage& stage, const Arena& arena, CounterFight& fight) {
     }
 
     constexpr float barWidth = 330;
-    Node& track = set.root.add<Image>({0, 318, barWidth + 104, 58}, sliced("ui/pill"));
+    Node& track = set.root.add<Image>({arena.clockX, 318, barWidth + 104, 58}, sliced("ui/pill"));
     Node& bar = track.add({26 - barWidth / 2, 0});
     bar.add<scene::Fill>({barWidth / 2, 0, barWidth, 22}, theme::brass);
     icon(track, {-barWidth / 2 - 12, 0}, 46, "hourglass");
