@@ -200,8 +200,11 @@ constexpr Arena arenas[] = {
      .result = &Game::Fight8Result,
      .place = "roofs",
      .opponent = {"titans/city2", {60, -680}, 1040, -1, true},
-     .champion = {"figures/tovan", {-572, -252}, 0.56F, 1, raised, tovanAghast},
-     // Above the chimney that the champion stands on, clear of his head.
+     // On the open ridge beside the chimney, not boxed in by it.
+     .champion = {"figures/tovan", {-450, -252}, 0.56F, 1, raised, tovanAghast},
+     // Its places lie over the giant, so that their countdown keeps clear of the champion.
+     .field = {{70, 0}, 0.86F},
+     // Above the champion, clear of his head.
      .lost = {-411, 165}},
     titanDuel(9, &Game::Fight9Result, "square",
               {.drawing = "titans/city1", .feet = {220, -340}, .height = 660, .flinches = &flinch}),
