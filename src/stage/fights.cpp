@@ -169,8 +169,9 @@ constexpr Arena arenas[] = {
      .opponent = {"titans/grenmor", {-380, -700}, 1040, 1},
      .champion = {"figures/tovan", {130, -322}, 0.8F, -1, raised, tovanAghast},
      .firstTarget = {-420, 150},
-     // Its places lie over the giant, and its countdown fits between them and the frame's edges.
-     .field = {{-100, 10}, 0.72F},
+     // Its places lie over the giant's head, chest and arms, below the smoke about its shoulders, and its countdown
+     // fits between them and the frame's edges.
+     .field = {{-105, -25}, 0.62F},
      // Where the giant stood, clear of the champion's head.
      .won = {-200, 90},
      .lost = {400, 130}},

@@ -207,6 +207,75 @@ TEST(Fights, EachChampionStandsWholeInTheFrameAndNoTargetOrCountdownEverCrossesI
     }
 }
 
+/// Where a point of the screen falls on an upright picture, in shares of its frame across and down.
+QPointF shareOf(const scene::Image& image, scene::Vec2 point) {
+    const auto onScreen = [&image](scene::Vec2 corner) {
+        for (const scene::Node* level = &image; level; level = level->parent())
+            corner = level->toParent(corner);
+        return corner;
+    };
+    const scene::Vec2 topLeft = onScreen({-image.size().x / 2, image.size().y / 2});
+    const scene::Vec2 bottomRight = onScreen({image.size().x / 2, -image.size().y / 2});
+    return {(point.x - topLeft.x) / (bottomRight.x - topLeft.x), (point.y - topLeft.y) / (bottomRight.y - topLeft.y)};
+}
+
+// Where a fight's places are laid over its giant, the target lands on the giant wherever it goes: its middle and most
+// of it lie on the solid paint of the body, and little of it on the smoke about it, whose paint lets the place show
+// through.
+TEST(Fights, TargetsLaidOverTheGiantLandOnIt) {
+    // The giant that has climbed onto the wall top fills the walkway.
+    for (const std::size_t number : {3U}) {
+        const tools::FightOpening& fight = tools::fightOpenings[number];
+        Play play(saveFor(fight));
+        (play.game().*fight.open)();
+        play.player().wait(1);
+        SCOPED_TRACE(play.screen());
+        const std::vector<scene::Image*> pictures = play.player().onView<scene::Image>();
+        const auto giant = std::ranges::find_if(pictures, [](const scene::Image* image) {
+            return image->sprite().name.starts_with("titans/") && shownAtAll(*image);
+        });
+        ASSERT_NE(giant, pictures.end());
+        const QImage paint =
+            app::rasterise(
+                {(*giant)->sprite(), {}, {static_cast<int>((*giant)->size().x), static_cast<int>((*giant)->size().y)}})
+                .image;
+        const auto opacity = [&](scene::Vec2 point) {
+            const QPointF share = shareOf(**giant, point);
+            const QPoint pixel(static_cast<int>(share.x() * paint.width()),
+                               static_cast<int>(share.y() * paint.height()));
+            return paint.rect().contains(pixel) ? qAlpha(paint.pixel(pixel)) : 0;
+        };
+        constexpr int solid = 250;
+        constexpr int haze = 20;
+        game::panel::TargetFight& rules = play.game().fights.target.at(number);
+        const game::panel::TargetFight::Area area = rules.area();
+        for (const int y : {area.top - 1, (area.bottom + area.top) / 2, area.bottom}) {
+            for (const int x : {area.left, (area.left + area.right) / 2, area.right - 1}) {
+                SCOPED_TRACE(testing::Message() << "the target at " << x << ", " << y);
+                rules.placeTarget({static_cast<float>(x), static_cast<float>(y)});
+                const Round target = roundOf(*rules.object_fight, "fights/target");
+                EXPECT_GE(opacity(target.middle), solid);
+                constexpr int steps = 6;
+                int on = 0, smoke = 0, all = 0;
+                for (int across = -steps; across <= steps; ++across) {
+                    for (int down = -steps; down <= steps; ++down) {
+                        const scene::Vec2 offset =
+                            scene::Vec2{static_cast<float>(across), static_cast<float>(down)} * (target.radius / steps);
+                        if (std::hypot(offset.x, offset.y) > target.radius)
+                            continue;
+                        ++all;
+                        const int paintThere = opacity(target.middle + offset);
+                        on += paintThere >= solid ? 1 : 0;
+                        smoke += paintThere >= haze && paintThere < solid ? 1 : 0;
+                    }
+                }
+                EXPECT_GE(2 * on, all) << on << " of " << all << " spots of the target lie on the giant";
+                EXPECT_LE(4 * smoke, all) << smoke << " of " << all << " spots of the target lie on smoke";
+            }
+        }
+    }
+}
+
 bool holds(const scene::Box& box, scene::Vec2 point) {
     return std::abs(point.x - box.x) <= box.width / 2 && std::abs(point.y - box.y) <= box.height / 2;
 }
