@@ -167,7 +167,8 @@ constexpr Arena arenas[] = {
      .place = "wall_top",
      // It has climbed onto the wall top, so that the walkway's targets land on it too.
      .opponent = {"titans/grenmor", {-380, -700}, 1040, 1},
-     .champion = {"figures/tovan", {130, -322}, 0.8F, -1, raised, tovanAghast},
+     // Between the muzzle of one cannon and the breech of the next, so that no barrel runs behind his head.
+     .champion = {"figures/tovan", {272, -322}, 0.8F, -1, raised, tovanAghast},
      .firstTarget = {-420, 150},
      // Its places lie over the giant's head, chest and arms, below the smoke about its shoulders, and its countdown
      // fits between them and the frame's edges.
