@@ -3,8 +3,15 @@
 namespace scene {
 
 void Button::tap() {
-    for (const Handler& handler : handlers_)
+    // A handler may take the button off the screen, and its handlers with it: the tap ends with that handler, which
+    // runs from a copy so that it outlives them.
+    const std::weak_ptr<Button> alive = handle();
+    for (std::size_t index = 0; index < handlers_.size(); ++index) {
+        const Handler handler = handlers_[index];
         handler();
+        if (alive.expired())
+            return;
+    }
 }
 
 std::weak_ptr<Button> Button::handle() {
