@@ -344,12 +344,12 @@ TEST(CardTable, AButtonThatLooksReadyButIsLockedSwaysForATapAimedAtIt) {
         scene::Button& button = *moment.reach(play);
         const scene::Vec2 middle = scene::Scene::middleOf(button);
         ASSERT_EQ(play.session().scene().hit(middle), &button) << "it is not in the open";
-        EXPECT_EQ(play.player().tapAt(middle), nullptr) << "the lock no longer lasts the clip";
+        EXPECT_EQ(play.player().tapAt(middle).lock().get(), nullptr) << "the lock no longer lasts the clip";
         play.player().wait(tools::frameTime);
         EXPECT_NE(button.nudge(), 0) << "the tap was dropped unseen";
         play.player().settle();
         EXPECT_EQ(button.nudge(), 0);
-        EXPECT_EQ(play.player().tapAt(scene::Scene::middleOf(button)), &button);
+        EXPECT_EQ(play.player().tapAt(scene::Scene::middleOf(button)).lock().get(), &button);
     }
 }
 
@@ -365,8 +365,8 @@ TEST(CardTable, TheDialogBoxThatMakesWayForTheMenuStaysStill) {
     for (int frame = 0; box.parent()->visible(); ++frame) {
         ASSERT_LT(frame, 60 * 60) << "the class room's lines never end";
         if (!box.clickable() && !std::exchange(triedWhileLocked, true)) {
-            EXPECT_EQ(play.player().tapAt(middle), nullptr);
-            EXPECT_EQ(play.player().tapAt({middle.x - 400, middle.y}), nullptr);
+            EXPECT_EQ(play.player().tapAt(middle).lock().get(), nullptr);
+            EXPECT_EQ(play.player().tapAt({middle.x - 400, middle.y}).lock().get(), nullptr);
         } else if (frame % 15 == 0) {
             play.player().tapAt(middle);
         }
