@@ -117,6 +117,8 @@ public:
     int takenAhead() const { return takenAhead_; }
     /// How many rasters the looks ahead have made since the start, drawn or not.
     int madeAhead() const { return madeAhead_; }
+    /// The threads that draw what is on view. Holding them all is how a test sees a frame miss a picture.
+    QThreadPool& workers() { return workers_; }
     /// Whether every queued drawing was done within the bound.
     bool waitForAll(int milliseconds = -1) {
         return aheadWorker_.waitForDone(milliseconds) && workers_.waitForDone(milliseconds);
