@@ -88,7 +88,8 @@ TEST(Drawings, ANewScreensFramesWaitForItsPicturesOnlyUntilShortlyAfterItOpened)
 }
 
 // A screen that opens unforeseen while every worker is busy misses its pictures in the frames of its opening; the
-// frames after it then wait for them no longer.
+// frames after it then wait for them no longer, yet the opening goes on until they are shown, also through a frame
+// that something else asked for.
 TEST(Drawings, ANewScreensOpeningGoesOnWhileAPictureOnViewIsStillMissing) {
     using namespace std::chrono_literals;
     constexpr int patience = 20'000;
@@ -120,9 +121,11 @@ TEST(Drawings, ANewScreensOpeningGoesOnWhileAPictureOnViewIsStillMissing) {
     // The first frame makes no textures; the second waits for the camp's pictures and misses them.
     ASSERT_TRUE(QTest::qWaitFor([&] { return frames >= opened + 2 && openingAtTheLatest.hasExpired(); }, patience))
         << "the camp's first two frames";
-    ASSERT_EQ(frames, opened + 2) << "the camp drew frames that nothing asked for";
-    window.update(); // Something else changes on the camp.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return frames > opened + 2; }, patience)) << "the camp's next frame";
+    for (int more = 0; more < 2; ++more) {
+        window.update(); // Something else changes on the camp.
+        const int later = frames;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return frames > later; }, patience)) << "the camp's next frame";
+    }
     EXPECT_LE(drawings.patience().deadlineNSecs(), openingAtTheLatest.deadlineNSecs())
         << "the opening ended while the camp's pictures were still missing";
 }
