@@ -187,8 +187,8 @@ Shot afterLissetHead() {
     constexpr Outfit beyondTheWalls{.tint = {0xc9a23c, 0.4F}};
     return {
         .place = "places/headquarters",
-        .actors = {standing("titans/city1", {330, -265}, 0.8F, left, {{0, pose::punch}}, beyondTheWalls, Layer::far),
-                   bust("cast/lisset_listening", -490, right, 0.86F), bust("cast/hamrik_listening", 310, left, 0.8F),
+        .actors = {standing("titans/city1", {370, -265}, 0.8F, left, {{0, pose::punch}}, beyondTheWalls, Layer::far),
+                   bust("cast/lisset_listening", -490, right, 0.86F), bust("cast/hamrik_listening", 340, left, 0.8F),
                    bust("cast/gorrik_speaking", -290, right), bust("cast/marrek_listening", 490, left, 0.95F)}};
 }
 
