@@ -126,13 +126,12 @@ struct Arena {
 constexpr const char* tovanAghast = "figures/tovan_startled";
 
 /// The brul titan fights for the player, against another titan, in the middle of the city.
-constexpr Arena titanDuel(std::size_t number, game::Operation result, const char* place, Opponent opponent,
-                          float championX = -200) {
+constexpr Arena titanDuel(std::size_t number, game::Operation result, const char* place, Opponent opponent) {
     return {.number = number,
             .result = result,
             .place = place,
             .opponent = opponent,
-            .champion = {"titans/brul", {championX, -330}, 0.76F, 1, lunge},
+            .champion = {"titans/brul", {-200, -330}, 0.76F, 1, lunge},
             .impact = clawBlow,
             .won = {410, 150},
             // In the sky behind the champion's shoulder.
@@ -202,9 +201,8 @@ constexpr Arena arenas[] = {
      .lost = {-411, 165}},
     titanDuel(9, &Game::Fight9Result, "square",
               {.drawing = "titans/city1", .feet = {220, -340}, .height = 660, .flinches = &flinch}),
-    // The two giants stand apart enough that the keep rises between their heads, not between the horns.
     titanDuel(10, &Game::Fight10Result, "headquarters",
-              {.drawing = "titans/headquarters", .feet = {235, -340}, .height = 660, .flinches = &flinch}, -315),
+              {.drawing = "titans/headquarters", .feet = {205, -340}, .height = 660, .flinches = &flinch}),
     {.number = 11,
      .result = &Game::Fight11Result,
      .place = "forest",
@@ -578,7 +576,7 @@ void addCounterFight(Stage& stage, const Arena& arena, CounterFight& fight) {
 
     constexpr float barWidth = 330;
     // At the headquarters it keeps to the left, over the keep, clear of the head that burns at the right.
-    const float trackX = arena.number == 10 ? -120 : 0;
+    const float trackX = arena.number == 10 ? -150 : 0;
     Node& track = set.root.add<Image>({trackX, 318, barWidth + 104, 58}, sliced("ui/pill"));
     Node& bar = track.add({26 - barWidth / 2, 0});
     bar.add<scene::Fill>({barWidth / 2, 0, barWidth, 22}, theme::brass);
