@@ -159,7 +159,8 @@ constexpr Arena arenas[] = {
      .result = &Game::Fight2Result,
      .place = "ruined_terrain",
      .opponent = {"titans/city2"},
-     .champion = {"figures/dravo"}},
+     // Beaten, the captain is taken aback, his blade sunk and his face grim.
+     .champion = {.drawing = "figures/dravo", .beaten = "figures/dravo_beaten"}},
     {.number = 3,
      .result = &Game::Fight3Result,
      .place = "wall_top",
