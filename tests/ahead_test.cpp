@@ -1,5 +1,5 @@
 // What the game names as coming next is what the tap then opens, on the ways out that no playthrough is sure to take.
-#include "tests/play.h"
+#include "tests/bouts.h"
 
 namespace tests {
 namespace {
@@ -67,6 +67,21 @@ TEST(Ahead, NamesWhatEachWayOutOpens) {
         scene::Node* opened = brought(play);
         EXPECT_THAT(ahead, testing::Contains(opened)) << nameOf(opened) << " was not named ahead";
     }
+}
+
+// Once a fight is over, the film that its sword starts depends on the verdict, won or lost.
+TEST(Ahead, NamesTheFilmThatEachFightsVerdictStarts) {
+    int filmsAfterALoss = 0;
+    forEachVerdict([&](const StoryFight&, bool wins, Bout& bout) {
+        const std::vector<scene::Node*> ahead = bout.session().ahead();
+        bout.close();
+        if (scene::VideoPlayer* film = bout.player().video()) {
+            if (!wins)
+                ++filmsAfterALoss;
+            EXPECT_THAT(ahead, testing::Contains(film)) << film->name() << " was not named ahead";
+        }
+    });
+    EXPECT_GT(filmsAfterALoss, 0) << "no lost fight led to a film";
 }
 
 } // namespace

@@ -18,16 +18,21 @@ public:
     }
 
     void walkIn() {
+        comeIn();
+        player().settle();
+    }
+    /// As far as the tap that opens the card game: its rules have just begun to slide in.
+    void comeIn() {
         if (!game().language()) { // Then no chapter tells anything, and only the mini-game's own operation leads in.
             game().Action15();
-            player().settle();
             return;
         }
         game().Map0();
         player().settle();
         tap("Story2");
         readOn();
-        tap("Action15");
+        if (!player().tap("Action15"))
+            throw std::runtime_error("the class room offers no card game");
     }
     /// Taps a panel's button and waits until the run is on.
     void start(std::string_view button) {
@@ -63,10 +68,14 @@ public:
         EXPECT_EQ(seen.size(), pairs);
         return seen;
     }
-    void findPairs(std::size_t pairs) {
+    /// The last pair has just turned up when this returns, and the verdict begins to slide in.
+    void turnPairs(std::size_t pairs) {
         const auto seen = learn(pairs);
         for (std::size_t card = 1; card < 2 * pairs; card += 2)
             turn(seen.at(turn(card)));
+    }
+    void findPairs(std::size_t pairs) {
+        turnPairs(pairs);
         player().settle();
     }
     void winFirstLevel() {
@@ -290,6 +299,81 @@ TEST_F(Cards, ACardTappedWhileTurningBackEndsFaceUpWithItsOwnSticker) {
     EXPECT_EQ(sticker(0), stickers[0]);
     EXPECT_FALSE(canTap(name(0)));
     EXPECT_EQ(faceDown(), 11);
+}
+
+// The panels and the board take their time to come in, and meanwhile their buttons keep their look though they are
+// locked. A tap aimed at one then sways it, as a tap that the steady finger holds does, and none goes unseen; once
+// the clip is over, the next tap is taken.
+TEST(CardTable, AButtonThatLooksReadyButIsLockedSwaysForATapAimedAtIt) {
+    struct Moment {
+        const char* what;
+        std::function<scene::Button*(CardPlay&)> reach;
+    };
+    const Moment moments[] = {
+        {"the rules' Start as they slide in",
+         [](CardPlay& play) {
+             play.tap("ExitGame");
+             play.comeIn();
+             play.player().wait(1.2);
+             return play.game().memorial.button_info[0];
+         }},
+        {"a card as the clock comes down",
+         [](CardPlay& play) {
+             EXPECT_TRUE(play.player().tap("HideInfo"));
+             play.player().wait(1.2);
+             return play.game().memorial.item.at(9);
+         }},
+        {"a second card while the first turns",
+         [](CardPlay& play) {
+             play.start("HideInfo");
+             EXPECT_TRUE(play.player().tap(CardPlay::name(0)));
+             play.player().wait(0.1);
+             return play.game().memorial.item.at(5);
+         }},
+        {"the way on as the verdict slides in",
+         [](CardPlay& play) {
+             play.start("HideInfo");
+             play.turnPairs(6);
+             play.player().wait(1.2);
+             return play.game().memorial.button_result;
+         }},
+    };
+    for (const Moment& moment : moments) {
+        SCOPED_TRACE(moment.what);
+        CardPlay play;
+        scene::Button& button = *moment.reach(play);
+        const scene::Vec2 middle = scene::Scene::middleOf(button);
+        ASSERT_EQ(play.session().scene().hit(middle), &button) << "it is not in the open";
+        EXPECT_EQ(play.player().tapAt(middle).lock().get(), nullptr) << "the lock no longer lasts the clip";
+        play.player().wait(tools::frameTime);
+        EXPECT_NE(button.nudge(), 0) << "the tap was dropped unseen";
+        play.player().settle();
+        EXPECT_EQ(button.nudge(), 0);
+        EXPECT_EQ(play.player().tapAt(scene::Scene::middleOf(button)).lock().get(), &button);
+    }
+}
+
+// The class room's last line makes way for the menu that leads to the cards. While they change places, the box whose
+// line the player reads stays still under a tap, hurried or aimed.
+TEST(CardTable, TheDialogBoxThatMakesWayForTheMenuStaysStill) {
+    CardPlay play;
+    play.tap("ExitGame");
+    play.tap("Story2");
+    scene::Button& box = *play.player().button("Story2");
+    const scene::Vec2 middle = scene::Scene::middleOf(box);
+    bool triedWhileLocked = false;
+    for (int frame = 0; box.parent()->visible(); ++frame) {
+        ASSERT_LT(frame, 60 * 60) << "the class room's lines never end";
+        if (!box.clickable() && !std::exchange(triedWhileLocked, true)) {
+            EXPECT_EQ(play.player().tapAt(middle).lock().get(), nullptr);
+            EXPECT_EQ(play.player().tapAt({middle.x - 400, middle.y}).lock().get(), nullptr);
+        } else if (frame % 15 == 0) {
+            play.player().tapAt(middle);
+        }
+        play.player().wait(tools::frameTime);
+        EXPECT_EQ(box.nudge(), 0) << "frame " << frame;
+    }
+    EXPECT_TRUE(triedWhileLocked) << "the box was never locked";
 }
 
 } // namespace

@@ -338,14 +338,26 @@ TEST(StoryFight, TheStruckCadetWinces) {
     EXPECT_EQ(shown(bout, "cast/lisset_speaking").size(), 1U);
 }
 
-// Tovan, fighting for the player, ends a lost fight aghast, and a won one as sure of himself as he began.
-TEST(StoryFight, TovanLooksTheWayItWent) {
-    forEachVerdict([](const StoryFight&, bool wins, Bout& bout) {
-        if (shown(bout, "figures/tovan#torso").empty())
-            return;
-        EXPECT_EQ(shown(bout, "figures/tovan#head").size(), wins ? 1U : 0U);
-        EXPECT_EQ(shown(bout, "figures/tovan_startled#head").size(), wins ? 0U : 1U);
-    });
+// Whoever fights for the player ends a lost fight with the face of a loss, and a won one as sure of themselves as
+// they began: Tovan aghast, the captain grim.
+TEST(StoryFight, TheChampionLooksTheWayItWent) {
+    struct Champion {
+        std::string figure;
+        std::string beaten;
+    };
+    const Champion champions[] = {{"figures/tovan", "figures/tovan_startled"},
+                                  {"figures/dravo", "figures/dravo_beaten"}};
+    for (const Champion& champion : champions) {
+        int fought = 0;
+        forEachVerdict([&](const StoryFight&, bool wins, Bout& bout) {
+            if (shown(bout, champion.figure + "#torso").empty())
+                return;
+            ++fought;
+            EXPECT_EQ(shown(bout, champion.figure + "#head").size(), wins ? 1U : 0U) << champion.figure;
+            EXPECT_EQ(shown(bout, champion.beaten + "#head").size(), wins ? 0U : 1U) << champion.figure;
+        });
+        EXPECT_GT(fought, 0) << champion.figure << " fights for the player somewhere";
+    }
 }
 
 TEST(Fight, EveryFingerCountsOnceAsItComesDown) {

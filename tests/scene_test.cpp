@@ -127,6 +127,26 @@ TEST_F(Canvas, AButtonFiresOnlyIfTheFingerLiftsOverItWhileItIsLive) {
     EXPECT_THAT(events, ElementsAre("tap", "tap"));
 }
 
+// A handler may take its own button off the screen, as a panel that closes itself would: the tap ends there, and what
+// the press answered lapses with the button, for a button that fires as the finger lands and one that waits for it to
+// lift.
+TEST_F(Canvas, ATapEndsWithTheHandlerThatFreesItsButton) {
+    for (const bool onPress : {false, true}) {
+        SCOPED_TRACE(onPress ? "fires on press" : "fires on release");
+        events.clear();
+        Node& panel = screen.add();
+        Button& closer = addButton(panel, {0, 0, 100, 100}, "closes");
+        closer.onTap([&panel] { panel.removeChildren(); });
+        closer.onTap(note("after it went"));
+        if (onPress)
+            closer.fireOnPress();
+        const auto taken = scene.press(0, {});
+        scene.release(0, {});
+        EXPECT_THAT(events, ElementsAre("closes"));
+        EXPECT_TRUE(taken.expired()) << "the press still answers the button that went";
+    }
+}
+
 TEST_F(Canvas, AButtonThatComesUpUnderASteadyFingerWaitsForItAMoment) {
     constexpr float pace = 0.3F;
     Button& next = addButton(screen, {0, 0, 200, 100}, "next");
@@ -334,6 +354,53 @@ TEST(SteadyFinger, IsTimedBetweenFramesByTheDevicesWatch) {
         ASSERT_TRUE(cameUp);
         EXPECT_THAT(taken, ElementsAre("next", "next", "next", "choice")) << "it took its first tap";
         EXPECT_LE(tapTime(4) - *cameUp, 1.5);
+    }
+}
+
+// A touch may reach the game a while after it landed, as when the game stalls, and the device stamps it by a clock
+// of its own that started elsewhere. Each tap counts from where it landed: a finger that taps every 0.7 s has not
+// rested, however late one of its taps came, and after a true rest it has, however promptly that tap came. So the
+// irrevocable button that came up under it waits for the rest, neither more nor less, and when the stamps start anew
+// their taps go on being timed as they land.
+TEST(SteadyFinger, TimesEachTouchWhereTheDevicesStampSaysItLanded) {
+    struct Touch {
+        double landed;
+        /// How long after it landed it reached the game, with no frame between.
+        double late;
+        bool taken;
+    };
+    // The vow comes up just after the first tap.
+    constexpr std::array touches{Touch{0, 0, true}, Touch{0.7, 0.4, false}, Touch{1.4, 0, false},
+                                 Touch{2.1, 0.3, false}, Touch{3.0, 0, true}};
+    for (const double stampsRestartAt : {99.0, 1.2, 2.5}) {
+        SCOPED_TRACE(stampsRestartAt);
+        Scene scene;
+        Screen& screen = scene.addScreen("here", {});
+        Button& vow = screen.add<Button>({0, 0, 100, 100}, "vow");
+        vow.makeIrrevocable();
+        vow.hide();
+        int taken = 0;
+        vow.onTap([&taken] { ++taken; });
+        Button& next = screen.add<Button>({0, 0, 100, 100}, "next");
+        next.onTap([&] {
+            next.hide();
+            vow.show();
+        });
+        double watch = 5000;
+        scene.timeFingersBy([&watch] { return watch; });
+        double previous = 0;
+        for (const Touch& touch : touches) {
+            for (; watch + 1.0 / 60 < 5000 + touch.landed; watch += 1.0 / 60)
+                scene.advance(1.0F / 60);
+            watch = 5000 + touch.landed + touch.late;
+            const double stamp = touch.landed < stampsRestartAt ? 70 + touch.landed : touch.landed - stampsRestartAt;
+            const int before = taken;
+            scene.press(0, {}, stamp);
+            scene.release(0, {});
+            EXPECT_EQ(taken > before || touch.landed == 0, touch.taken)
+                << "the tap at " << touch.landed << ", " << touch.landed - previous << " s after the one before";
+            previous = touch.landed;
+        }
     }
 }
 

@@ -123,7 +123,7 @@ Steadily tapSteadily(Play& play, Vec2 spot, std::string_view choice, double pace
     Steadily seen;
     std::optional<double> cameUp;
     for (double time = 0; time < longest;) {
-        const Button* taken = play.player().tapAt(spot);
+        const Button* taken = play.player().tapAt(spot).lock().get();
         if (ofChoice(taken, choice)) {
             seen.takenAfter = time - cameUp.value_or(time);
             return seen;
@@ -188,7 +188,8 @@ void tapUntilUnder(Play& play, Vec2 spot, const Menu& menu) {
     for (int frame = 0; !ready(); ++frame) {
         ASSERT_LT(frame, longest) << menu.choice << " never came up under the finger";
         if (frame % framesApart == 0) {
-            ASSERT_FALSE(ofChoice(play.player().tapAt(spot), menu.choice)) << "a hurried tap took " << menu.choice;
+            ASSERT_FALSE(ofChoice(play.player().tapAt(spot).lock().get(), menu.choice))
+                << "a hurried tap took " << menu.choice;
         }
         play.player().wait(tools::frameTime);
     }
@@ -207,13 +208,16 @@ TEST(Menus, TakeATapAtOnceAfterTheFingerHasRestedOrBeenAway) {
             Play play(menu.save);
             walkIn(play, menu);
             tapUntilUnder(play, spot, menu);
+            const auto* choice = scene::as<Button>(play.session().scene().hit(spot));
+            ASSERT_TRUE(choice->waiting()) << "it did not stand dimmed for the hurried finger";
             if (rest == Rest::aWhile)
                 play.player().wait(0.8);
             if (rest == Rest::away) {
                 play.session().pause(true);
                 play.session().pause(false);
             }
-            EXPECT_EQ(ofChoice(play.player().tapAt(spot), menu.choice), rest != Rest::none);
+            EXPECT_EQ(choice->waiting(), rest == Rest::none) << "it still stands dimmed for a finger that has rested";
+            EXPECT_EQ(ofChoice(play.player().tapAt(spot).lock().get(), menu.choice), rest != Rest::none);
         }
     }
 }
@@ -251,9 +255,9 @@ TEST(Taps, NeighboursThatWereOnViewTakeEveryTap) {
         const Vec2 firstTap = from.middle + way * (edge - apart / 2);
         const Vec2 secondTap = firstTap + way * apart;
         ASSERT_EQ(play.session().scene().hit(secondTap), play.card(second));
-        EXPECT_EQ(play.player().tapAt(firstTap), play.card(first));
+        EXPECT_EQ(play.player().tapAt(firstTap).lock().get(), play.card(first));
         play.player().wait(0.45);
-        EXPECT_EQ(play.player().tapAt(secondTap), play.card(second));
+        EXPECT_EQ(play.player().tapAt(secondTap).lock().get(), play.card(second));
     }
 }
 
@@ -269,14 +273,14 @@ TEST(Taps, ACardTurningBackAsTheNextTapLandsIsStillOnView) {
         const Vec2 onRight = onLeft + Vec2{36, 0};
         ASSERT_EQ(play.session().scene().hit(onRight), play.card(1));
 
-        ASSERT_EQ(play.player().tapAt(Scene::middleOf(*play.card(2))), play.card(2));
+        ASSERT_EQ(play.player().tapAt(Scene::middleOf(*play.card(2))).lock().get(), play.card(2));
         play.player().wait(0.45);
-        ASSERT_EQ(play.player().tapAt(onLeft), play.card(0));
+        ASSERT_EQ(play.player().tapAt(onLeft).lock().get(), play.card(0));
         play.player().wait(0.45);
         ASSERT_TRUE(play.card(0)->facesAway()) << "card 0 has turned back already";
-        ASSERT_EQ(play.player().tapAt(onRight), play.card(1));
+        ASSERT_EQ(play.player().tapAt(onRight).lock().get(), play.card(1));
         play.player().wait(delay);
-        EXPECT_EQ(play.player().tapAt(onLeft), play.card(0));
+        EXPECT_EQ(play.player().tapAt(onLeft).lock().get(), play.card(0));
     }
 }
 
@@ -319,6 +323,79 @@ TEST(Shop, SellsNothingToTheTapsThatOpenedItButToTheNextDeliberateOne) {
     EXPECT_NE(play.saved(), before) << "a deliberate tap bought nothing";
 }
 
+/// The device's watch beside the game's clock. A frame moves both; a stall, or time away, moves the watch alone.
+struct Watch {
+    explicit Watch(Play& played) : play(played) {
+        play.session().scene().timeFingersBy([this] { return now; });
+    }
+    void frames(double seconds) {
+        for (auto frames = std::lround(seconds / tools::frameTime); frames > 0; --frames) {
+            now += tools::frameTime;
+            play.session().frame(tools::frameTime);
+        }
+    }
+
+    Play& play;
+    double now = 0;
+};
+
+// A finger that taps the offers every 0.78 s has not rested, even when one of its taps reaches the game late: after a
+// stall of the game, or as the first tap after the game was away, with no frame since. Each tap counts from where it
+// landed on the device's watch, whatever the frames did meanwhile, so a stall never turns it into a deliberate one.
+TEST(Shop, SellsNothingToASteadyFingerWhoseTapReachedTheGameLate) {
+    struct Late {
+        const char* what;
+        /// How long after the last frame the tap landed and reached the game.
+        double afterFrame;
+        bool away = false;
+    };
+    constexpr double pace = 0.78;
+    const Menu& camp = menus[0];
+    const Vec2 spot = [&] {
+        Play scout(camp.save);
+        walkIn(scout, camp);
+        scout.readOn();
+        const Area browse(*scout.player().button("Story0_shop"));
+        scout.tap("Story0_shop");
+        for (const Button* offer : scout.player().buttons()) {
+            if (const Vec2 middle = Scene::middleOf(*offer);
+                offer->name().starts_with("Story0_item") && browse.nearest(middle) == middle)
+                return middle;
+        }
+        throw std::runtime_error("no offer comes up where the shop was chosen");
+    }();
+    for (const Late late : {Late{"a stall of 0.2 s", 0.2}, Late{"a stall of 0.5 s", 0.5},
+                            Late{"the first tap after time away", 0.03, true}}) {
+        SCOPED_TRACE(late.what);
+        Play play(camp.save);
+        walkIn(play, camp);
+        play.readOn();
+        Watch watch(play);
+        watch.frames(1);
+        const Save before = play.saved();
+        if (late.away) {
+            play.session().pause(true);
+            watch.now += 60;
+            play.session().pause(false);
+        }
+        watch.now += late.afterFrame;
+        play.player().tapAt(spot);
+        play.session().frame(static_cast<float>(late.afterFrame)); // The frame that the stall held back.
+        std::optional<int> bought;
+        for (int tap = 1; tap <= 4 && !bought; ++tap) {
+            watch.frames(pace);
+            ASSERT_TRUE(play.canTap("Story0_exit")) << "the late tap did not open the shop";
+            play.player().tapAt(spot);
+            if (!(play.saved() == before))
+                bought = tap;
+        }
+        EXPECT_FALSE(bought) << "the steady finger's tap " << *bought << " after the late one bought an offer";
+        watch.frames(SteadyFinger::rest);
+        play.player().tapAt(spot);
+        EXPECT_FALSE(play.saved() == before) << "a rested tap bought nothing";
+    }
+}
+
 // Reading on through an event into the chapter that follows it: the next box takes the same finger at once.
 TEST(Taps, ADialogBoxThatFollowsAnotherReadsOn) {
     Play play(saveAs(tovan, 8));
@@ -328,7 +405,7 @@ TEST(Taps, ADialogBoxThatFollowsAnotherReadsOn) {
     const Vec2 spot = Scene::middleOf(*play.player().button("Event2"));
     std::vector<std::string> read;
     for (int tap = 0; tap < 8 && (play.screen() == "Event2" || play.screen() == "Story7"); ++tap) {
-        const Button* taken = play.player().tapAt(spot);
+        const Button* taken = play.player().tapAt(spot).lock().get();
         ASSERT_TRUE(taken) << "a line on " << play.screen() << " held the reading finger";
         read.push_back(taken->name());
         play.player().wait(0.4);

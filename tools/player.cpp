@@ -59,7 +59,7 @@ scene::Button* Player::button(std::string_view name) const {
 }
 
 bool Player::tap(std::string_view name) {
-    const scene::Button* found = button(name);
+    scene::Button* found = button(name);
     const auto restNeeded = [&] { return found ? session_.scene().restNeededAt(scene::Scene::middleOf(*found)) : 0; };
     // A player who looks for a button that has just come up under their finger pauses before they tap it, but no
     // button asks for more than one rest.
@@ -71,11 +71,15 @@ bool Player::tap(std::string_view name) {
     if (restNeeded() > 0)
         throw std::runtime_error(
             fmt::format("{} still waits for the finger to rest after {:.2f} s on {}", name, waited, screen()));
-    return found && tapAt(scene::Scene::middleOf(*found));
+    if (!found)
+        return false;
+    // A tap may take its button away, and the handle that answers it lapses then: a button that went was taken.
+    const std::weak_ptr<scene::Button> aimed = found->handle();
+    return !tapAt(scene::Scene::middleOf(*found)).expired() || aimed.expired();
 }
 
-const scene::Button* Player::tapAt(scene::Vec2 point) {
-    const scene::Button* taken = session_.scene().press(0, point);
+std::weak_ptr<scene::Button> Player::tapAt(scene::Vec2 point) {
+    std::weak_ptr<scene::Button> taken = session_.scene().press(0, point);
     session_.scene().release(0, point);
     return taken;
 }

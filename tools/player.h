@@ -28,8 +28,9 @@ public:
     bool type(std::string_view text);
     bool choose(std::size_t dropdown, std::size_t option);
 
-    /// A tap without a look, as a finger that keeps tapping one spot. Answers the button that took it, if any.
-    const scene::Button* tapAt(scene::Vec2 point);
+    /// A tap without a look, as a finger that keeps tapping one spot. Answers the button that took it, if any, by a
+    /// handle that lapses if the tap took the button away.
+    std::weak_ptr<scene::Button> tapAt(scene::Vec2 point);
     void wait(double seconds);
     /// Waits until nothing moves any more.
     void settle();

@@ -87,8 +87,13 @@ QSGNode* DrawingItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*data*
     const bool onView = seen();
     const bool missed = !textureShowsPicture_ && onView;
     if (raster_ && !raster_->await(missed ? picture_.drawings->patience() : QDeadlineTimer(0))) {
-        if (missed)
+        if (missed) {
             picture_.drawings->showGap();
+            // Its drawing wakes it when it is done; until then, every frame of an opening has to see the gap too,
+            // whatever else it was drawn for, or that frame would end the opening with the picture still missing.
+            if (picture_.drawings->opening())
+                update();
+        }
         return old;
     }
     const std::unique_ptr<TextureHolder> replaced(static_cast<TextureHolder*>(old));

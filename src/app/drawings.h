@@ -117,6 +117,8 @@ public:
     int takenAhead() const { return takenAhead_; }
     /// How many rasters the looks ahead have made since the start, drawn or not.
     int madeAhead() const { return madeAhead_; }
+    /// The threads that draw what is on view. Holding them all is how a test sees a frame miss a picture.
+    QThreadPool& workers() { return workers_; }
     /// Whether every queued drawing was done within the bound.
     bool waitForAll(int milliseconds = -1) {
         return aheadWorker_.waitForDone(milliseconds) && workers_.waitForDone(milliseconds);
@@ -134,6 +136,8 @@ public:
     /// opens unforeseen holds the game up for about as long however many frames its slowest drawing spans.
     void openScreen();
     bool skipping() const { return skipping_; }
+    /// Whether this frame belongs to an opening, which goes on until a frame has shown every picture.
+    bool opening() const { return !opening_.isForever(); }
 
     /// A texture made for a picture that is not seen yet, such as the next shot of a film while the last one plays,
     /// goes to the graphics card a few at a time in the frames before it is seen. Otherwise all of them would go in

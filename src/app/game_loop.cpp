@@ -2,6 +2,8 @@
 
 #include <QGuiApplication>
 
+#include <chrono>
+
 namespace app {
 namespace {
 
@@ -11,6 +13,9 @@ constexpr std::chrono::milliseconds stillFrameTime{33};
 } // namespace
 
 GameLoop::GameLoop(stage::Session& session, SceneWindow& window) : session_(session), window_(window) {
+    // The frames come by the device's watch, and a finger lands between them: the steady finger goes by it too.
+    session_.scene().timeFingersBy(
+        [] { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); });
     heartbeat_.setInterval(stillFrameTime);
     connect(&heartbeat_, &QTimer::timeout, this, &GameLoop::frame);
     // A frame is drawn only after a change. Once nothing moves, what the player may see next can be drawn.

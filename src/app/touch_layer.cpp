@@ -2,16 +2,11 @@
 
 #include <QQuickWindow>
 
-#include <chrono>
-
 namespace app {
 
 TouchLayer::TouchLayer(scene::Scene& scene) : scene_(scene) {
     setAcceptedMouseButtons(Qt::LeftButton);
     setAcceptTouchEvents(true);
-    // Frames come at the display's pace, and a finger lands between them: a steady rhythm stays steady to the scene.
-    scene_.timeFingersBy(
-        [] { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); });
 }
 
 void TouchLayer::deliver(QPointerEvent& event) {
@@ -30,7 +25,8 @@ void TouchLayer::deliver(QPointerEvent& event) {
                 return;
             }
             forceActiveFocus(); // Puts the keyboard away.
-            scene_.press(finger.id(), point);
+            // The device stamps the touch where it landed, which may be a while before it reaches the game.
+            scene_.press(finger.id(), point, static_cast<double>(finger.timestamp()) / 1000);
         }
     }
     window()->requestUpdate();

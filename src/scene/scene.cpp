@@ -37,23 +37,21 @@ void Scene::advance(float seconds) {
     for (Animator& animator : animators_)
         animator.advance(seconds);
     tweens_.advance(seconds);
-    finger_.look(clock_);
-    if (watch_)
-        frameOnWatch_ = watch_();
+    finger_.look(watchNow());
 }
 
-double Scene::fingerClock() const {
-    // The frames are timed by the device too, so the next one comes no earlier than a finger timed this way. Should
-    // they stop unannounced, a finger is still never timed further past the last one than a long frame.
-    constexpr double longestFrame = 0.1;
-    if (!watch_ || !frameOnWatch_)
-        return clock_;
-    return clock_ + std::clamp(watch_() - *frameOnWatch_, 0.0, longestFrame);
-}
-
-void Scene::away() {
-    finger_.wentAway();
-    frameOnWatch_.reset();
+double Scene::landedAt(std::optional<double> stamp) {
+    const double now = watchNow();
+    if (!stamp || !watch_)
+        return now;
+    // The device stamps its touches by a clock of its own, which runs at the watch's pace from another start. No touch
+    // reaches the game before it landed, so the smallest gap yet seen between a stamp and the watch is the nearest to
+    // the true one, and times no finger before it landed. A gap far larger than that is a clock that started anew.
+    constexpr double longestDelivery = 5;
+    const double gap = now - *stamp;
+    if (!stampToWatch_ || gap < *stampToWatch_ || gap > *stampToWatch_ + longestDelivery)
+        stampToWatch_ = gap;
+    return *stamp + *stampToWatch_;
 }
 
 bool Scene::moving() const {
@@ -111,30 +109,32 @@ void Scene::buttonsNear(Vec2 point, float reach, const std::function<void(Button
     });
 }
 
-Button* Scene::press(int finger, Vec2 point) {
+std::weak_ptr<Button> Scene::press(int finger, Vec2 point, std::optional<double> stamp) {
     auto* button = as<Button>(hit(point));
-    const double now = fingerClock();
+    const double now = landedAt(stamp);
     if (!finger_.land(button, point, now))
-        return nullptr;
-    if (const std::shared_ptr<Button> earlier = std::exchange(pressed_[finger], button->handle()).lock())
+        return {};
+    std::weak_ptr<Button> handle = button->handle();
+    if (const std::shared_ptr<Button> earlier = std::exchange(pressed_[finger], handle).lock())
         earlier->setPressed(false);
     button->setPressed(true);
     if (button->firesOnPress()) {
         button->tap();
         finger_.look(now);
     }
-    return button;
+    return handle;
 }
 
 void Scene::release(int finger, Vec2 point) {
     const auto held = pressed_.extract(finger);
-    const std::shared_ptr<Button> button = held.empty() ? nullptr : held.mapped().lock();
+    // Not kept locked: the tap may take the button away, and every handle to it must lapse then.
+    Button* button = held.empty() ? nullptr : held.mapped().lock().get();
     if (!button)
         return;
     button->setPressed(false);
-    if (!button->firesOnPress() && button->clickable() && hit(point) == button.get()) {
+    if (!button->firesOnPress() && button->clickable() && hit(point) == button) {
         button->tap();
-        finger_.look(fingerClock()); // What the tap brought up may already stand under the finger.
+        finger_.look(watchNow()); // What the tap brought up may already stand under the finger.
     }
 }
 

@@ -54,19 +54,26 @@ public:
     static Vec2 sizeOf(const Node& node);
 
     /// Each finger has its own number. A button fires when the finger that pressed it lifts over it. Answers the button
-    /// that took the finger, if any.
-    Button* press(int finger, Vec2 point);
+    /// that took the finger, if any, by a handle that lapses if the tap takes the button away. `stamp` is the time at
+    /// which the device saw the finger land, in seconds on a clock of its own; without one the finger lands now.
+    std::weak_ptr<Button> press(int finger, Vec2 point, std::optional<double> stamp = std::nullopt);
     void release(int finger, Vec2 point);
     void cancelPresses();
-    /// On a device a finger lands between frames. The watch tells the time in seconds, and each finger is timed by it
-    /// from the last frame. Without a watch a finger counts as landing at the last frame.
-    void timeFingersBy(std::function<double()> watch) { watch_ = std::move(watch); }
+    /// On a device a finger lands between frames, and may reach the game a while after, say once a stall is over. The
+    /// watch tells the time in seconds; the frames and the fingers are timed by it, a finger where it landed. Without
+    /// a watch, as for a player on the frame clock alone, both go by the frame clock and a finger lands as it comes.
+    /// Times on another clock mean nothing on this one, so a finger is as good as away from the glass.
+    void timeFingersBy(std::function<double()> watch) {
+        watch_ = std::move(watch);
+        stampToWatch_.reset();
+        finger_.wentAway();
+    }
     /// The device has been away, however little the clock has moved: every finger has rested since.
-    void away();
+    void away() { finger_.wentAway(); }
 
     /// How much longer a finger that keeps tapping has to rest before a tap at this point can be taken. Zero for a tap
     /// that would be taken now, or that nothing would take.
-    float restNeededAt(Vec2 point) { return finger_.restNeeded(as<Button>(hit(point)), point, fingerClock()); }
+    float restNeededAt(Vec2 point) { return finger_.restNeeded(as<Button>(hit(point)), point, watchNow()); }
 
 private:
     std::deque<Screen> screens_;
@@ -77,12 +84,14 @@ private:
     std::map<int, std::weak_ptr<Button>> pressed_;
     double clock_ = 0;
     std::function<double()> watch_;
-    /// The watch at the end of the last frame.
-    std::optional<double> frameOnWatch_;
+    /// What to add to a finger's stamp to have the time on the watch at which it landed.
+    std::optional<double> stampToWatch_;
     SteadyFinger finger_{[this](Vec2 point, float reach, const auto& found) { buttonsNear(point, reach, found); }};
 
-    /// The time at which a finger lands now.
-    double fingerClock() const;
+    /// The time by which the fingers go now.
+    double watchNow() const { return watch_ ? watch_() : clock_; }
+    /// When, on the watch, a finger that reaches the game now landed.
+    double landedAt(std::optional<double> stamp);
     /// The topmost button, panel or control drawn at a point about the camera. A card that faces away takes no tap,
     /// yet the player sees it there; `evenTurned` finds it.
     Node* topmostAt(Vec2 point, bool evenTurned);

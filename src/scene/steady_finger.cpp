@@ -51,6 +51,11 @@ bool SteadyFinger::land(Button* button, Vec2 point, double now) {
     }
     // A button that is switched off or locked takes no finger, so it has none to hold either.
     const bool live = button && button->clickable();
+    // One that a clip has locked keeps its look, so a tap aimed at it sways it, and the player sees that it came too
+    // soon. A steady finger reads on or hammers rather than aims, and a dialog box is the line being read: neither
+    // shakes the lock.
+    if (!steady && button && !live && button->enabled() && !button->readsOn())
+        nudges_[button->handle()] = now;
     const std::optional<double> until = steady && live ? waitsUntil(*button, now) : std::nullopt;
     if (until && now < *until) {
         nudges_[button->handle()] = now;

@@ -36,7 +36,8 @@ public:
 
     explicit SteadyFinger(Finder finder) : finder_(std::move(finder)) {}
 
-    /// A finger comes down on the button, or on nothing. Answers whether the button may take it.
+    /// A finger comes down on the button, or on nothing. Answers whether the button may take it. A locked button that
+    /// it was aimed at sways, as one that holds a tap does.
     bool land(Button* button, Vec2 point, double now);
     /// After the tap's handlers and after every frame: notes what has come up under the finger and shows what waits.
     void look(double now);

@@ -3,8 +3,13 @@
 namespace scene {
 
 void Button::tap() {
-    for (const Handler& handler : handlers_)
+    // A handler may take the button off the screen, and its handlers with it: the tap ends with that handler, which
+    // runs from a copy so that it outlives them.
+    const std::weak_ptr<Button> alive = handle();
+    for (std::size_t index = 0; !alive.expired() && index < handlers_.size(); ++index) {
+        const Handler handler = handlers_[index];
         handler();
+    }
 }
 
 std::weak_ptr<Button> Button::handle() {

@@ -102,7 +102,7 @@ public:
     /// The drawing of its skin that it shows now: off, pressed or at rest.
     std::string_view skinNow() const { return !enabled_ ? skin_.off : pressed_ ? skin_.pressed : skin_.normal; }
 
-    /// Handlers run in the order in which they were added.
+    /// Handlers run in the order in which they were added, up to one that takes the button away.
     void onTap(Handler handler) { handlers_.push_back(std::move(handler)); }
     void tap();
 

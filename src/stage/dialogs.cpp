@@ -34,7 +34,8 @@ constexpr std::array<Chapter, 15> chapters{{
     // The bell tower would rise straight out of the head in the middle.
     {&Game::Story8, "roofs", 3, 80},
     {&Game::Story9, "square", 1},
-    {&Game::Story10, "headquarters", 2},
+    // Pello's hair hides the left tower, whose top would otherwise meet it.
+    {&Game::Story10, "headquarters", 2, -60},
     {&Game::Story11, "forest", 2},
     {&Game::Story12, "pantry", 2},
     {&Game::Story13, "breach", 3},

@@ -161,7 +161,8 @@ constexpr Arena arenas[] = {
      .result = &Game::Fight2Result,
      .place = "ruined_terrain",
      .opponent = {"titans/city2"},
-     .champion = {"figures/dravo"}},
+     // Beaten, the captain is taken aback, his blade sunk and his face grim.
+     .champion = {.drawing = "figures/dravo", .beaten = "figures/dravo_beaten"}},
     {.number = 3,
      .result = &Game::Fight3Result,
      .place = "wall_top",
@@ -234,7 +235,8 @@ constexpr Arena arenas[] = {
     {.number = 14,
      .result = &Game::Fight14Result,
      .place = "headquarters",
-     .opponent = {"titans/headquarters", {60, -420}, 860},
+     // Its head stands in the sky left of the keep, whose roof would otherwise rise out of it.
+     .opponent = {"titans/headquarters", {-130, -420}, 860},
      .hunt = true},
 };
 
@@ -583,7 +585,9 @@ void addCounterFight(Stage& stage, const Arena& arena, CounterFight& fight) {
     }
 
     constexpr float barWidth = 330;
-    Node& track = set.root.add<Image>({arena.clockX, 318, barWidth + 104, 58}, sliced("ui/pill"));
+    // At the headquarters it keeps to the left, over the keep, clear of the head that burns at the right.
+    const float trackX = arena.number == 10 ? -150 : arena.clockX;
+    Node& track = set.root.add<Image>({trackX, 318, barWidth + 104, 58}, sliced("ui/pill"));
     Node& bar = track.add({26 - barWidth / 2, 0});
     bar.add<scene::Fill>({barWidth / 2, 0, barWidth, 22}, theme::brass);
     icon(track, {-barWidth / 2 - 12, 0}, 46, "hourglass");

@@ -191,6 +191,10 @@ TEST(DrawingAhead, CountsItsRoomFromWhatItKeepsAndDrawsWhatItPassedOverOnceThere
     ASSERT_TRUE(drawings.waitForAll(patience));
     EXPECT_EQ(drawings.heldAhead(), 2U);
     EXPECT_EQ(drawings.drawnAhead(), 1U);
+    // Looked at again, the one that was drawn is kept, and fills the room as it did.
+    drawings.drawAhead(others, bytesOf(barracks));
+    ASSERT_TRUE(drawings.waitForAll(patience));
+    EXPECT_EQ(drawings.drawnAhead(), 1U) << "what the look keeps was not counted against its room";
 
     drawings.drawAhead(others, bytesOf(others));
     ASSERT_TRUE(drawings.waitForAll(patience));
@@ -226,6 +230,30 @@ bool quitsAfterAsking(std::span<const app::RasterRequest> onView, std::span<cons
         return true;
     ADD_FAILURE() << "waited " << patience / 1000 << " s for the drawings to quit";
     return false;
+}
+
+TEST(DrawingAhead, HandsTheViewWhatItDrewAndDrawsInAHurryWhatItPassedOver) {
+    app::Drawings drawings;
+    const auto sights = backdrops({"places/forest", "places/gate"});
+    drawings.drawAhead(sights, bytesOf(std::span(sights).first(1)));
+    ASSERT_TRUE(drawings.waitForAll(patience));
+    ASSERT_EQ(drawings.drawnAhead(), 1U) << "room for one of the two";
+    std::vector<bool> drawnAhead;
+    drawnAhead.reserve(sights.size());
+    for (const app::RasterRequest& request : sights)
+        drawnAhead.push_back(drawings.finishedAs(request) > 0);
+
+    // The screen on view asks for both, and for a picture that nobody foresaw.
+    const auto unforeseen = backdrops({"places/barracks"});
+    const auto onView = askedOnView(drawings, sights);
+    const auto alsoOnView = askedOnView(drawings, unforeseen);
+    ASSERT_TRUE(drawings.waitForAll(patience));
+    for (std::size_t sight = 0; sight < sights.size(); ++sight) {
+        EXPECT_EQ(drawings.cameReady(sights[sight]), drawnAhead[sight])
+            << nameOf(sights[sight]) << (drawnAhead[sight] ? " was drawn ahead" : " was passed over");
+        EXPECT_TRUE(onView[sight]->ready().isFinished()) << nameOf(sights[sight]) << " never appears";
+    }
+    EXPECT_FALSE(drawings.cameReady(unforeseen.front())) << "the picture that nobody foresaw came ready";
 }
 
 TEST(DrawingAhead, QuitsWithoutDrawingWhatIsStillQueued) {

@@ -10,6 +10,7 @@
 #include "tools/tour.h"
 
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <thread>
@@ -84,6 +85,49 @@ TEST(Drawings, ANewScreensFramesWaitForItsPicturesOnlyUntilShortlyAfterItOpened)
 
     drawings.beginFrame(); // The frame before showed every picture.
     EXPECT_GE(waitsFor(), 20ms) << "the next change on the open screen has a frame's patience again";
+}
+
+// A screen that opens unforeseen while every worker is busy misses its pictures in the frames of its opening; the
+// frames after it then wait for them no longer, yet the opening goes on until they are shown, also through a frame
+// that something else asked for.
+TEST(Drawings, ANewScreensOpeningGoesOnWhileAPictureOnViewIsStillMissing) {
+    using namespace std::chrono_literals;
+    constexpr int patience = 20'000;
+    const auto letGo = std::make_shared<QSemaphore>();
+    Play play{saveAs(selra, 4)};
+    app::SceneWindow window{play.session().scene()};
+    app::Drawings& drawings = window.skin().drawings();
+    int frames = 0;
+    QObject::connect(&window, &QQuickWindow::frameSwapped, [&] { ++frames; });
+    window.resize(640, 480);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frames > 0; }, patience)) << "the hub's first frame";
+    ASSERT_TRUE(drawings.waitForAll(patience)) << "the hub's drawings";
+    const QDeadlineTimer stillBy(patience);
+    for (int seen = -1; seen != frames;) {
+        ASSERT_FALSE(stillBy.hasExpired()) << "the hub went on drawing frames";
+        seen = frames;
+        QTest::qWait(200);
+    }
+
+    const int workers = drawings.workers().maxThreadCount();
+    const auto release = qScopeGuard([&] { letGo->release(workers); });
+    for (int worker = 0; worker < workers; ++worker)
+        drawings.workers().start([letGo] { letGo->tryAcquire(1, patience); }, std::numeric_limits<int>::max());
+    const QDeadlineTimer openingAtTheLatest(40ms);
+    play.game().Map0();
+    window.showChanges();
+    const int opened = frames;
+    // The first frame makes no textures; the second waits for the camp's pictures and misses them.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frames >= opened + 2 && openingAtTheLatest.hasExpired(); }, patience))
+        << "the camp's first two frames";
+    for (int more = 0; more < 2; ++more) {
+        window.update(); // Something else changes on the camp.
+        const int later = frames;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return frames > later; }, patience)) << "the camp's next frame";
+    }
+    EXPECT_LE(drawings.patience().deadlineNSecs(), openingAtTheLatest.deadlineNSecs())
+        << "the opening ended while the camp's pictures were still missing";
 }
 
 TEST(Screens, AllDrawWithoutAWarningAndHaveRoomForAThumb) {

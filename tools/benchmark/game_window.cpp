@@ -301,6 +301,9 @@ int main(int argc, char** argv) try {
     stage::Session session({sandbox.storage, network, sandbox.log, sandbox.random});
     app::SceneWindow window(session.scene());
     const app::GameLoop loop(session, window);
+    // The trials tap as a player does and rest by frames, which come far faster than the watch: the finger goes by the
+    // frames.
+    session.scene().timeFingersBy({});
     probe::measureLaunch(window);
 
     if (argc > 1) {

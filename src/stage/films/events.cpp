@@ -142,18 +142,20 @@ Shot afterSelraRoof() {
 Shot afterSelraSquare() {
     return {
         .place = "places/square",
-        .camera = onTheGround(-60, 1.3F),
-        .actors = {prop("fx/glow", {-330, 20}, 3, 0.6F),
-                   standing("titans/city1", {440, -540}, 0.95F, left, {{0, pose::reach}}, {.tint = {0x161b26, 0.45F}}),
-                   standing("figures/selra", {-330, -215}, 1.3F, left, {{0, resigned}})}};
+        // Wide enough that the statue on the fountain keeps its head in the picture.
+        .camera = onTheGround(-60, 1.2F),
+        .actors = {prop("fx/glow", {-352, 52}, 3.25F, 0.6F),
+                   standing("titans/city1", {482, -555}, 1.03F, left, {{0, pose::reach}}, {.tint = {0x161b26, 0.45F}}),
+                   standing("figures/selra", {-352, -203}, 1.4F, left, {{0, resigned}})}};
 }
 
 Shot afterSelraWinSquare() {
+    // Wide enough that the statue keeps its head; the fallen giant lies clear of Selra's open hand.
     return {.place = "places/square",
-            .camera = onTheGround(60, 1.5F),
-            .actors = {prop("fx/smoke0", {30, -100}, 0.6F, 0.7F),
-                       standing("titans/city1", {170, -218}, 0.44F, left, {{0, pose::slain}}),
-                       standing("titans/brul", {340, -415}, 0.56F, left, {{0, pose::roar}}),
+            .camera = onTheGround(60, 1.2F),
+            .actors = {prop("fx/smoke0", {100, -35}, 0.75F, 0.7F),
+                       standing("titans/city1", {350, -182}, 0.55F, left, {{0, pose::slain}}),
+                       standing("titans/brul", {410, -429}, 0.7F, left, {{0, pose::roar}}),
                        bust("cast/selra_speaking", -385, right, 1.05F)}};
 }
 
@@ -187,8 +189,8 @@ Shot afterLissetHead() {
     constexpr Outfit beyondTheWalls{.tint = {0xc9a23c, 0.4F}};
     return {
         .place = "places/headquarters",
-        .actors = {standing("titans/city1", {330, -265}, 0.8F, left, {{0, pose::punch}}, beyondTheWalls, Layer::far),
-                   bust("cast/lisset_listening", -490, right, 0.86F), bust("cast/hamrik_listening", 310, left, 0.8F),
+        .actors = {standing("titans/city1", {370, -265}, 0.8F, left, {{0, pose::punch}}, beyondTheWalls, Layer::far),
+                   bust("cast/lisset_listening", -490, right, 0.86F), bust("cast/hamrik_listening", 340, left, 0.8F),
                    bust("cast/gorrik_speaking", -290, right), bust("cast/marrek_listening", 490, left, 0.95F)}};
 }
 

@@ -402,12 +402,14 @@ Film selraSquare() {
         .camera = {{.x = -200, .y = -100, .zoom = 1.45F}, {.time = 3.4F, .x = -60, .y = -10, .zoom = 1.08F}},
         .actors = {standing("figures/selra", {-380, -305}, 0.8F, right,
                             {{0, pose::kneel}, {1.5F, kneelLookingUp, 0.6F}}),
-                   crossing("titans/city1", {700, -400}, 370, 2.8F, 1,
+                   // It stops right of the statue, whose wing and arm would otherwise rise out of its head.
+                   crossing("titans/city1", {700, -400}, 540, 2.8F, 1,
                             {{0, pose::lumber}, {2.4F, pose::reachDown, 1.2F}}, {.tint = mood::night.at(0.7F)})},
         .shakes = {{.time = 0.6F, .strength = 6}, {.time = 1.6F, .strength = 9}, {.time = 2.6F, .strength = 12}},
     };
     return {"selra_square",
-            {flight, sputter, landing, closeUp("places/square", face("cast/selra_listening", -150), 1.6F), shadow}};
+            // Far enough left that the statue stands clear of her hair.
+            {flight, sputter, landing, closeUp("places/square", face("cast/selra_listening", -250), 1.6F), shadow}};
 }
 
 Film selraWinSquare() {

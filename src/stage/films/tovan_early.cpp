@@ -390,9 +390,10 @@ Film tovanWall() {
         .mood = mood::danger,
         .camera = {{.x = -80, .y = -40, .zoom = 1.2F, .roll = 0},
                    {.time = 2.6F, .x = 30, .y = 20, .zoom = 1.1F, .roll = -2, .ease = Ease::out}},
+        // It stands a little to the left, so that its jaw stays clear of the way on that the film's last frame grows.
         .actors =
             {{.drawing = "titans/grenmor",
-              .keys = {{.x = 600, .y = -1480, .scale = 2, .facing = -1}},
+              .keys = {{.x = 555, .y = -1480, .scale = 2, .facing = -1}},
               .acts = {{0, pose::idle}, {0.6F, pose::point, 1.6F}}},
              {.drawing = "figures/tovan",
               .outfit = {.blade = true},
@@ -400,7 +401,7 @@ Film tovanWall() {
                   {{.x = -720, .y = -380, .scale = 0.7F, .rotation = 10},
                    {.time = 2.6F, .x = -170, .y = -70, .scale = 0.85F, .rotation = -20, .arc = 60, .ease = Ease::out}},
               .acts = {{0, pose::fly}, {0.7F, pose::windUp, 0.9F}},
-              .lines = {{.anchor = {230, -250}}},
+              .lines = {{.anchor = {185, -250}}},
               .trail = Emitter{.particle = fx::gas, .at = {-50, 0}, .wind = {-420, -160}, .count = 14, .scale = 1.3F}}},
         .emitters = {{.particle = fx::smoke,
                       .at = {520, -120},
