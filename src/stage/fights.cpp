@@ -205,7 +205,8 @@ constexpr Arena arenas[] = {
      .opponent = {"titans/city2", {60, -680}, 1040, -1, true},
      // On the open ridge beside the chimney, not boxed in by it.
      .champion = {"figures/tovan", {-450, -252}, 0.56F, 1, raised, tovanAghast},
-     // Its places lie over the giant, so that their countdown keeps clear of the champion.
+     // Its places lie right of the champion, over the giant and the sky about it, so that their countdown keeps clear
+     // of him.
      .field = {{70, 0}, 0.86F},
      // Above the champion, clear of his head.
      .lost = {-411, 165}},
