@@ -119,13 +119,7 @@ Talk addChapter(Stage& stage, std::size_t number, const std::function<void(Node&
     game::Refs& ui = stage.game.ui;
     const Chapter& chapter = chapters.at(number);
     const Set set = stage.addScreen(grid::story(number));
-    Image& place = backdrop(set.root, chapter.place);
-    if (chapter.slide != 0) {
-        // Enlarged just enough that the widest screen still shows none of its edge.
-        constexpr float halfWidth = wholeScreen.width / 2;
-        place.moveTo({chapter.slide, 0});
-        place.set(Property::scale, (halfWidth + std::abs(chapter.slide)) / halfWidth);
-    }
+    slide(backdrop(set.root, chapter.place), {chapter.slide, 0});
     if (addProps)
         addProps(set.root);
 

@@ -98,6 +98,13 @@ struct Champion {
     const char* beaten = nullptr;
 };
 
+/// A landmark of the place that would otherwise rise behind a fighter's head: the layer of the place that holds it is
+/// slid aside, and the rest of the place stays as it is, so that nothing else comes behind a head in its stead.
+struct Landmark {
+    const char* layer = nullptr;
+    Vec2 slide{};
+};
+
 /// Where the places of a fight's rules lie on its screen.
 struct Field {
     Vec2 at{};
@@ -123,12 +130,14 @@ struct Arena {
     float emblemScale = 1;
     /// Where a counter fight's clock runs down, over the middle unless a head rises there.
     float clockX = 0;
+    Landmark landmark{};
 };
 
 constexpr const char* tovanAghast = "figures/tovan_startled";
 
 /// The brul titan fights for the player, against another titan, in the middle of the city.
-constexpr Arena titanDuel(std::size_t number, game::Operation result, const char* place, Opponent opponent) {
+constexpr Arena titanDuel(std::size_t number, game::Operation result, const char* place, Opponent opponent,
+                          Landmark landmark, Vec2 lost, float clockX = 0) {
     return {.number = number,
             .result = result,
             .place = place,
@@ -136,9 +145,10 @@ constexpr Arena titanDuel(std::size_t number, game::Operation result, const char
             .champion = {"titans/brul", {-200, -330}, 0.76F, 1, lunge},
             .impact = clawBlow,
             .won = {410, 150},
-            // In the sky behind the champion's shoulder.
-            .lost = {-515, 235},
-            .emblemScale = 0.6F};
+            .lost = lost,
+            .emblemScale = 0.6F,
+            .clockX = clockX,
+            .landmark = landmark};
 }
 
 constexpr Arena arenas[] = {
@@ -210,10 +220,21 @@ constexpr Arena arenas[] = {
      .field = {{70, 0}, 0.86F},
      // Above the champion, clear of his head.
      .lost = {-411, 165}},
+    // The statue on the fountain would spread its wing and wreath behind the champion's horns: with the fountain, it
+    // stands left of him instead, clear of his arm, and a lost fight's verdict over the burning roofs at the right.
     titanDuel(9, &Game::Fight9Result, "square",
-              {.drawing = "titans/city1", .feet = {220, -340}, .height = 660, .flinches = &flinch}),
+              {.drawing = "titans/city1", .feet = {220, -340}, .height = 660, .flinches = &flinch}, {"near", {-430, 0}},
+              {505, 245}),
+    // The keep's roof would rise between the champion's horns: the castle stands further right and lower, so that the
+    // keep rises right of the burning head, also when a blow throws it back, and the towers' tops stay under the
+    // giants' chins.
     titanDuel(10, &Game::Fight10Result, "headquarters",
-              {.drawing = "titans/headquarters", .feet = {205, -340}, .height = 660, .flinches = &flinch}),
+              {.drawing = "titans/headquarters", .feet = {205, -340}, .height = 660, .flinches = &flinch},
+              {"mid", {420, -130}},
+              // In the sky behind the champion's shoulder.
+              {-515, 235},
+              // Its clock keeps to the left, clear of the head that burns at the right.
+              -150),
     {.number = 11,
      .result = &Game::Fight11Result,
      .place = "forest",
@@ -402,6 +423,23 @@ std::function<void(Vec2)> addDebris(Stage& stage, Node& root, const char* drawin
     };
 }
 
+/// Held back a little, so that the fighters stand out from it.
+constexpr float placeShade = 0.12F;
+
+/// The arena's place: whole, or layer by layer where one of them is slid.
+void addPlace(Node& parent, const Arena& arena) {
+    const Landmark& landmark = arena.landmark;
+    if (!landmark.layer) {
+        backdrop(parent, arena.place, placeShade);
+        return;
+    }
+    for (const std::string_view layer : {"sky", "far", "mid", "near", "front"}) {
+        Image& drawn = backdrop(parent, std::string(arena.place) + '#' + std::string(layer), placeShade);
+        if (layer == landmark.layer)
+            slide(drawn, landmark.slide);
+    }
+}
+
 Ring addArena(Stage& stage, const Arena& arena) {
     constexpr float blowTime = 0.24F;
     Script_fight& fight = stage.game.fights[arena.number];
@@ -412,7 +450,7 @@ Ring addArena(Stage& stage, const Arena& arena) {
     scene::Animator& blows = stage.scene.addAnimator();
     Clip& blow = blows.define("blow", blowTime);
     Node& place = set.root.add();
-    const scene::Sprite whole = backdrop(place, arena.place, 0.12F).sprite();
+    addPlace(place, arena);
     // These stand at the opponent's feet, so that it grows, reels and falls from there.
     Node& standing = place.add({arena.opponent.feet.x, arena.opponent.feet.y});
     Node& reeling = standing.add();
@@ -434,7 +472,7 @@ Ring addArena(Stage& stage, const Arena& arena) {
     if (arena.opponent.struck)
         takesTheBlow(picture(reeling, titanBox({}, arena.opponent.height), arena.opponent.struck));
     if (arena.opponent.beyond)
-        place.add<Image>(wholeScreen, scene::Sprite{whole.name + "#near", whole.tint});
+        backdrop(place, std::string(arena.place) + "#near", placeShade);
     const Fighter champion = arena.champion.drawing ? addChampion(place, arena.champion, blow) : Fighter{};
     addVerdict(stage, set, arena, fight, standing, champion);
 
@@ -586,9 +624,7 @@ void addCounterFight(Stage& stage, const Arena& arena, CounterFight& fight) {
     }
 
     constexpr float barWidth = 330;
-    // At the headquarters it keeps to the left, over the keep, clear of the head that burns at the right.
-    const float trackX = arena.number == 10 ? -150 : arena.clockX;
-    Node& track = set.root.add<Image>({trackX, 318, barWidth + 104, 58}, sliced("ui/pill"));
+    Node& track = set.root.add<Image>({arena.clockX, 318, barWidth + 104, 58}, sliced("ui/pill"));
     Node& bar = track.add({26 - barWidth / 2, 0});
     bar.add<scene::Fill>({barWidth / 2, 0, barWidth, 22}, theme::brass);
     icon(track, {-barWidth / 2 - 12, 0}, 46, "hourglass");

@@ -61,6 +61,12 @@ Image& backdrop(Node& parent, std::string_view place, float shade) {
     return parent.add<Image>(wholeScreen, scene::Sprite{"places/" + std::string(place), theme::ink.at(shade)});
 }
 
+void slide(Image& backdrop, Vec2 by) {
+    constexpr Vec2 half{wholeScreen.width / 2, wholeScreen.height / 2};
+    backdrop.moveTo(by);
+    backdrop.set(Property::scale, std::max((half.x + std::abs(by.x)) / half.x, (half.y + std::abs(by.y)) / half.y));
+}
+
 Image& figure(Node& parent, float x, float scale) {
     const Vec2 size = figureSize * scale;
     return parent.add<Image>({x, (size.y - scene::canvasSize.y) / 2, size.x, size.y});

@@ -82,6 +82,9 @@ Image& picture(Node& parent, Box box, std::string name);
 Image& icon(Node& parent, Vec2 at, float size, std::string_view name);
 /// `shade` darkens it, for screens whose panels matter more than their place.
 Image& backdrop(Node& parent, std::string_view place, float shade = 0);
+/// Moves a backdrop, or one layer of it, that far, so that a landmark of it stands beside a head and not behind one.
+/// It is enlarged just enough that the widest screen still shows none of its edge.
+void slide(Image& backdrop, Vec2 by);
 /// A half figure standing on the bottom edge of the screen.
 Image& figure(Node& parent, float x, float scale = 1);
 /// Head and shoulders of whichever half figure is put into it.
