@@ -211,7 +211,8 @@ constexpr Arena arenas[] = {
     {.number = 11,
      .result = &Game::Fight11Result,
      .place = "forest",
-     .opponent = {"titans/dummy", {60, -360}, 600},
+     // Its head stands clear of the platform round the middle tree.
+     .opponent = {"titans/dummy", {140, -360}, 600},
      .hunt = true},
     {.number = 12,
      .result = &Game::Fight12Result,

@@ -64,8 +64,9 @@ Film tovanForestWin() {
         .emitters = {fallingLeaves()},
     };
 
+    // Before the open forest on the right, clear of the platforms and their ropes.
     const Shot aim =
-        closeUp("places/forest", face("cast/tovan_speaking", -160), 1.1F, {fallingLeaves(), speedLines(0, 1.1F)});
+        closeUp("places/forest", face("cast/tovan_speaking", 270, left), 1.1F, {fallingLeaves(), speedLines(0, 1.1F)});
 
     const Shot cut{
         .place = "places/forest",
