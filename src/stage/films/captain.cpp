@@ -36,9 +36,10 @@ Film dravoLane() {
         .camera = {{.x = -90, .y = -50, .zoom = 1.3F}, {.time = 3, .x = 40, .y = -20, .zoom = 1.2F}},
         .actors = {waiting(-170, -220, 0.56F),
                    waiting(-390, -280, 0.68F),
+                   // His head stands clear of the boot shop's sign.
                    {.drawing = "figures/dravo",
                     .outfit = {.blade = true, .mount = Mount::standing},
-                    .keys = {{.x = 150, .y = -300, .scale = 0.82F}},
+                    .keys = {{.x = 120, .y = -300, .scale = 0.82F}},
                     .acts = {{0, pose::sitHorse}, {1.1F, charge, 0.5F}}}},
     };
 

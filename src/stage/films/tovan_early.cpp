@@ -64,8 +64,9 @@ Film tovanForestWin() {
         .emitters = {fallingLeaves()},
     };
 
+    // Before the open forest on the right, clear of the platforms and their ropes.
     const Shot aim =
-        closeUp("places/forest", face("cast/tovan_speaking", -160), 1.1F, {fallingLeaves(), speedLines(0, 1.1F)});
+        closeUp("places/forest", face("cast/tovan_speaking", 270, left), 1.1F, {fallingLeaves(), speedLines(0, 1.1F)});
 
     const Shot cut{
         .place = "places/forest",
@@ -216,8 +217,11 @@ Film tovanLane() {
 
     Shot admiration = closeUp("places/lane", face("cast/tovan_listening", 300, left), 2, {pigeons});
     admiration.mood = mood::memory;
-    admiration.actors.push_back(rider("figures/scout", {.x = -380, .y = -230, .scale = 0.85F}, {.time = 2, .x = 420}));
-    admiration.actors.push_back(rider("figures/scout", {.x = -950, .y = -230, .scale = 0.85F}, {.time = 2, .x = -150}));
+    // They gallop off towards the gate, clear of his head.
+    admiration.actors.push_back(rider("figures/scout", {.x = -420, .y = -230, .scale = 0.85F},
+                                      {.time = 2, .x = -60, .y = -160, .scale = 0.5F}));
+    admiration.actors.push_back(rider("figures/scout", {.x = -980, .y = -250, .scale = 0.9F},
+                                      {.time = 2, .x = -420, .y = -200, .scale = 0.65F}));
 
     const auto toGate = [](std::string_view drawing, Vec2 from, Vec2 to, float scale) {
         return Actor{.drawing = drawing,
@@ -234,11 +238,13 @@ Film tovanLane() {
         .actors = {{.drawing = "fx/glow",
                     .layer = Layer::mid,
                     .keys = {{.x = 20, .y = -20, .scale = 1, .opacity = 0}, {.time = 3, .scale = 2, .opacity = 1}}},
-                   toGate("figures/dravo", {10, -215}, {70, -135}, 0.28F),
-                   toGate("figures/scout", {-220, -265}, {-20, -160}, 0.31F),
-                   toGate("figures/scout", {-480, -320}, {-110, -190}, 0.35F),
-                   standing("figures/pello", {330, -340}, 1, left),
-                   standing("figures/selra", {220, -350}, 1.05F, left),
+                   // Into the middle of the gateway, clear of Selra's head.
+                   toGate("figures/dravo", {-30, -215}, {30, -135}, 0.28F),
+                   toGate("figures/scout", {-260, -265}, {-60, -160}, 0.31F),
+                   toGate("figures/scout", {-520, -320}, {-150, -190}, 0.35F),
+                   // The boot shop's sign hangs between their heads.
+                   standing("figures/pello", {340, -340}, 1, left),
+                   standing("figures/selra", {120, -350}, 1.05F, left),
                    {.drawing = "figures/tovan",
                     .keys = {{.time = 1.2F, .x = -800, .y = -380, .scale = 1.3F},
                              {.time = 2.5F, .x = -370, .ease = Ease::linear}},
