@@ -460,8 +460,9 @@ Film pelloHead() {
         .camera = {{.x = 0, .y = 20, .zoom = 1.4F}, {.time = 3.2F, .x = 0, .y = -20, .zoom = 1.15F}},
         .actors = {{.drawing = "titans/headquarters",
                     .layer = Layer::far,
+                    // It rears up no higher than the middle of the window, so that the rose above does not crown it.
                     .keys = {{.x = 170, .y = -1300, .scale = 1.4F, .facing = -1},
-                             {.time = 0.7F, .y = -940, .ease = Ease::out}},
+                             {.time = 0.7F, .y = -1040, .ease = Ease::out}},
                     .acts = {{0, pose::idle}}},
                    {.drawing = "figures/cadet",
                     .keys = {{.x = 170, .y = ground, .scale = 0.8F, .facing = -1},
@@ -478,7 +479,8 @@ Film pelloHead() {
         .flashes = {{.time = 0.9F, .length = 0.2F}},
     };
 
-    const Shot dread = closeUp("places/headquarters_hall", tightFace("cast/pello_speaking", -150, 1), 1.4F);
+    // A little right of the middle, so that the lantern hangs clear of his hair.
+    const Shot dread = closeUp("places/headquarters_hall", tightFace("cast/pello_speaking", -110, 1), 1.4F);
 
     const Shot newcomer = closeUp("places/headquarters", face("cast/brul_titan_speaking", -120, 1), 1.5F);
 
@@ -554,7 +556,7 @@ Film pelloHead2() {
         .shakes = {{.time = 1.4F, .strength = 8}},
     };
 
-    const Shot wonder = closeUp("places/headquarters_hall", tightFace("cast/pello_listening", -150, 1), 1.5F);
+    const Shot wonder = closeUp("places/headquarters_hall", tightFace("cast/pello_listening", -110, 1), 1.5F);
 
     const Shot lastBlow{
         .place = "places/headquarters",
