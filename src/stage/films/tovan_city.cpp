@@ -523,7 +523,8 @@ Film pelloHead2() {
         .flashes = {{.time = 1.1F, .length = 0.2F}},
     };
 
-    // From inside the hall: the giants fight beyond the roofs of the city, behind the window's tracery.
+    // From inside the hall: the giants fight beyond the roofs of the city, behind the window's tracery, and low
+    // enough in it that the rose at its top crowns neither of them.
     const Shot watching{
         .place = "places/headquarters_hall",
         .length = 2.8F,
@@ -531,14 +532,14 @@ Film pelloHead2() {
         .actors = {{.drawing = "titans/headquarters",
                     .layer = Layer::sky,
                     .outfit = cityHaze,
-                    .keys = {{.x = 130, .y = -85, .scale = 0.37F, .facing = -1},
+                    .keys = {{.x = 130, .y = -135, .scale = 0.37F, .facing = -1},
                              {.time = 1.4F, .x = 120},
                              {.time = 2, .x = 175, .ease = Ease::out}},
                     .acts = {{0, pose::ready}, {1.4F, pose::stagger, 0.1F}, {1.8F, pose::lie, 0.5F}}},
                    {.drawing = "titans/brul",
                     .layer = Layer::sky,
                     .outfit = cityHaze,
-                    .keys = {{.x = -75, .y = -80, .scale = 0.39F}},
+                    .keys = {{.x = -75, .y = -130, .scale = 0.39F}},
                     .acts = {{0, pose::ready}, {0.7F, pose::rearBack, 0.4F}, {1.28F, pose::punch, 0.12F}}},
                    {.drawing = "figures/cadet",
                     .keys = {{.x = 250, .y = ground, .scale = 0.85F, .facing = -1}},
@@ -548,7 +549,7 @@ Film pelloHead2() {
                     .acts = {{0, pose::lookUp}, {1.5F, pose::point}}}},
         .emitters = {{.particle = fx::sparks,
                       .layer = Layer::sky,
-                      .at = {70, 180},
+                      .at = {70, 130},
                       .area = {60, 20},
                       .scale = 0.4F,
                       .from = 1.4F,
