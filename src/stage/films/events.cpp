@@ -162,13 +162,14 @@ Shot afterSelraWinSquare() {
 Shot afterPelloHead2() {
     // The giants fight out in the city, beyond the roofs, and are seen through the broken window of the hall: the
     // sky layer keeps them behind the houses and the tracery, and the haze of the dusk tells how far off they are.
-    return {
-        .place = "places/headquarters_hall",
-        .camera = {{.y = 60, .zoom = 1.3F}},
-        .actors = {standing("titans/headquarters", {105, -85}, 0.42F, left, {{0, pose::stagger}}, cityHaze, Layer::sky),
-                   standing("titans/brul", {-95, -80}, 0.45F, right, {{0, pose::thrust}}, cityHaze, Layer::sky),
-                   prop("fx/burst", {75, 215}, 0.2F, 0.9F, Layer::sky), bust("cast/selra_listening", 430, left, 0.92F),
-                   bust("cast/pello_listening", 270, left, 0.86F), bust("cast/tamsk_speaking", -410, right)}};
+    // They stand low enough that the rose at the top of the window does not crown either of them.
+    return {.place = "places/headquarters_hall",
+            .camera = {{.y = 60, .zoom = 1.3F}},
+            .actors = {
+                standing("titans/headquarters", {105, -175}, 0.42F, left, {{0, pose::stagger}}, cityHaze, Layer::sky),
+                standing("titans/brul", {-95, -170}, 0.45F, right, {{0, pose::thrust}}, cityHaze, Layer::sky),
+                prop("fx/burst", {75, 125}, 0.2F, 0.9F, Layer::sky), bust("cast/selra_listening", 430, left, 0.92F),
+                bust("cast/pello_listening", 270, left, 0.86F), bust("cast/tamsk_speaking", -410, right)}};
 }
 
 Shot afterMarrekWall() {

@@ -3,6 +3,8 @@
 #include "stage/films/shots.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 
 namespace stage::films {
 namespace {
@@ -78,7 +80,10 @@ Film selraScarf() {
                              {.time = 2.6F, .y = -82, .rotation = 167}}}},
         .emitters = {drift(fx::leaves)},
     };
-    Shot grown = closeUp("places/class_room", face("cast/selra_listening", -60), 2.4F, {});
+    // Back in class she stands before the bare wall, with the lesson on the board beside her: the camera hardly
+    // drifts, so that the chalk titan never slides behind her hair.
+    Shot grown = closeUp("places/class_room", face("cast/selra_listening", -390), 2.4F, {});
+    grown.camera = {{.x = -170, .zoom = 1.4F}, {.time = grown.length, .x = -140, .zoom = 1.5F}};
     grown.opening = Opening::flash;
     return {"selra_scarf", {alone, gift, warmth, grown}};
 }
@@ -91,12 +96,15 @@ Film selraEnd() {
         Shot shot{
             .place = place,
             .length = 3.2F,
-            .camera = {{.x = -120 * facing, .y = -50, .zoom = 1.25F}, {.time = 3.2F, .x = 0, .y = -45, .zoom = 1.2F}},
+            .camera = {{.y = -50, .zoom = 1.25F}, {.time = 3.2F, .y = -45, .zoom = 1.2F}},
             .emitters = {torchSparks},
         };
-        float x = 380 * facing;
+        // Where each salutes: between the hall's banners and clear of the torches, so that none of them hangs over a
+        // head.
+        constexpr std::array places{430.0F, 235.0F, 0.0F, -235.0F, -430.0F};
         float start = 0;
-        for (const std::string_view cadet : cadets) {
+        for (std::size_t index = 0; const std::string_view cadet : cadets) {
+            const float x = places.at(index++) * facing;
             const float arrival = start + 1.4F;
             shot.actors.push_back(
                 {.drawing = cadet,
@@ -104,7 +112,6 @@ Film selraEnd() {
                  .keys = {{.time = start, .x = x - 170 * facing, .y = -205, .scale = 0.62F, .facing = facing},
                           {.time = arrival, .x = x, .y = -315, .scale = 0.98F, .ease = Ease::linear}},
                  .acts = {{0, pose::stand}, {start + 0.05F, pose::walk}, {arrival - 0.1F, pose::salute, 0.35F}}});
-            x -= 190 * facing;
             start += 0.2F;
         }
         // The first to step out is nearest all the way.
@@ -130,17 +137,19 @@ Film selraEnd() {
                    swearing("figures/bretta", {470, -235}, 0.74F, left, 1.4F),
                    swearing("figures/gorrik", {-340, -270}, 0.86F, right, 1.1F),
                    swearing("figures/marrek", {340, -270}, 0.86F, left, 1.2F),
-                   swearing("figures/pello", {-190, -305}, 0.98F, right, 0.9F),
-                   swearing("figures/tovan", {195, -305}, 1, left, 0.8F),
+                   swearing("figures/pello", {-215, -305}, 0.98F, right, 0.9F),
+                   swearing("figures/tovan", {220, -305}, 1, left, 0.8F),
                    swearing("figures/selra", {0, -340}, 1.22F, right, 0.4F)},
         .emitters = {torchSparks},
     };
+    // The instructor and Selra are seen close beside the hall, not before it, so that its bell tower, its roof and
+    // the moon stay clear of their heads.
     return {
         "selra_end",
-        {summons, closeUp(place, face("cast/instructor_speaking", 150, left), 1.6F),
+        {summons, closeUp(place, face("cast/instructor_speaking", -300, right), 1.6F),
          stepForward({"figures/marrek", "figures/tamsk", "figures/bretta", "figures/pello", "figures/cadet"}, left),
          stepForward({"figures/selra", "figures/gorrik", "figures/hamrik", "figures/lisset", "figures/tovan"}, right),
-         closeUp(place, face("cast/selra_listening", -140), 1.4F), oath}};
+         closeUp(place, face("cast/selra_listening", -410), 1.4F), oath}};
 }
 
 std::vector<Actor> trappedTownsfolk() {

@@ -461,8 +461,9 @@ Film pelloHead() {
         .camera = {{.x = 0, .y = 20, .zoom = 1.4F}, {.time = 3.2F, .x = 0, .y = -20, .zoom = 1.15F}},
         .actors = {{.drawing = "titans/headquarters",
                     .layer = Layer::far,
+                    // It rears up no higher than the middle of the window, so that the rose above does not crown it.
                     .keys = {{.x = 170, .y = -1300, .scale = 1.4F, .facing = -1},
-                             {.time = 0.7F, .y = -940, .ease = Ease::out}},
+                             {.time = 0.7F, .y = -1040, .ease = Ease::out}},
                     .acts = {{0, pose::idle}}},
                    {.drawing = "figures/cadet",
                     .keys = {{.x = 170, .y = ground, .scale = 0.8F, .facing = -1},
@@ -479,7 +480,8 @@ Film pelloHead() {
         .flashes = {{.time = 0.9F, .length = 0.2F}},
     };
 
-    const Shot dread = closeUp("places/headquarters_hall", tightFace("cast/pello_speaking", -150, 1), 1.4F);
+    // A little right of the middle, so that the lantern hangs clear of his hair.
+    const Shot dread = closeUp("places/headquarters_hall", tightFace("cast/pello_speaking", -110, 1), 1.4F);
 
     const Shot newcomer = closeUp("places/headquarters", face("cast/brul_titan_speaking", -120, 1), 1.5F);
 
@@ -522,7 +524,8 @@ Film pelloHead2() {
         .flashes = {{.time = 1.1F, .length = 0.2F}},
     };
 
-    // From inside the hall: the giants fight beyond the roofs of the city, behind the window's tracery.
+    // From inside the hall: the giants fight beyond the roofs of the city, behind the window's tracery, and low
+    // enough in it that the rose at its top crowns neither of them.
     const Shot watching{
         .place = "places/headquarters_hall",
         .length = 2.8F,
@@ -530,14 +533,14 @@ Film pelloHead2() {
         .actors = {{.drawing = "titans/headquarters",
                     .layer = Layer::sky,
                     .outfit = cityHaze,
-                    .keys = {{.x = 130, .y = -85, .scale = 0.37F, .facing = -1},
+                    .keys = {{.x = 130, .y = -135, .scale = 0.37F, .facing = -1},
                              {.time = 1.4F, .x = 120},
                              {.time = 2, .x = 175, .ease = Ease::out}},
                     .acts = {{0, pose::ready}, {1.4F, pose::stagger, 0.1F}, {1.8F, pose::lie, 0.5F}}},
                    {.drawing = "titans/brul",
                     .layer = Layer::sky,
                     .outfit = cityHaze,
-                    .keys = {{.x = -75, .y = -80, .scale = 0.39F}},
+                    .keys = {{.x = -75, .y = -130, .scale = 0.39F}},
                     .acts = {{0, pose::ready}, {0.7F, pose::rearBack, 0.4F}, {1.28F, pose::punch, 0.12F}}},
                    {.drawing = "figures/cadet",
                     .keys = {{.x = 250, .y = ground, .scale = 0.85F, .facing = -1}},
@@ -547,7 +550,7 @@ Film pelloHead2() {
                     .acts = {{0, pose::lookUp}, {1.5F, pose::point}}}},
         .emitters = {{.particle = fx::sparks,
                       .layer = Layer::sky,
-                      .at = {70, 180},
+                      .at = {70, 130},
                       .area = {60, 20},
                       .scale = 0.4F,
                       .from = 1.4F,
@@ -555,7 +558,7 @@ Film pelloHead2() {
         .shakes = {{.time = 1.4F, .strength = 8}},
     };
 
-    const Shot wonder = closeUp("places/headquarters_hall", tightFace("cast/pello_listening", -150, 1), 1.5F);
+    const Shot wonder = closeUp("places/headquarters_hall", tightFace("cast/pello_listening", -110, 1), 1.5F);
 
     const Shot lastBlow{
         .place = "places/headquarters",
