@@ -37,7 +37,9 @@ Film tovanWinTitan() {
         .shakes = {{.time = 1.7F, .strength = 12}},
     };
 
-    const Shot aim = closeUp("places/street", face("cast/tovan_speaking", 170, -1), 1.3F);
+    // The sun goes down behind his head, between the smoke and the fires, and the camera keeps them apart.
+    Shot aim = closeUp("places/street", face("cast/tovan_speaking", 145, -1), 1.3F);
+    aim.camera = {{.x = -60, .zoom = 1.4F}, {.time = aim.length, .x = -40, .zoom = 1.45F}};
 
     const Shot cut = napeCut("places/street", "figures/tovan", "titans/city0");
 
@@ -120,7 +122,7 @@ Film tovanLoseTitan() {
         .shakes = {{.time = 0.8F, .strength = 10}, {.time = 1.15F, .strength = 16}},
     };
 
-    const Shot dazed = closeUp("places/street", tightFace("cast/tovan_speaking", 160, -1), 1.4F);
+    const Shot dazed = closeUp("places/street", tightFace("cast/tovan_speaking", 200, -1), 1.4F);
 
     const Shot looming{
         .place = "places/street",
