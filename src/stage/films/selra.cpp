@@ -22,6 +22,17 @@ Actor alarmed(float x, float facing) {
             .keys = {{.x = x, .y = -400, .scale = 2.1F, .facing = facing}, {.time = 1.6F, .y = -425, .scale = 2.2F}}};
 }
 
+/// A portrait drawn smaller and that much lower, so that the square shows beside it and not only behind it.
+Actor smaller(Actor portrait, float share, float drop) {
+    for (Key& key : portrait.keys) {
+        if (key.scale)
+            key.scale = *key.scale * share;
+        if (key.y)
+            key.y = *key.y - drop;
+    }
+    return portrait;
+}
+
 Film selraScarf() {
     constexpr std::string_view place = "places/open_field";
     constexpr Cycle shiver{
@@ -422,7 +433,8 @@ Film selraSquare() {
 }
 
 Film selraWinSquare() {
-    constexpr Pose punch{24, 0, {-55, -10}, {104, 112}, {-30, -28}, {36, 0}};
+    // Into the belly, low enough that the two heads stay apart with the statue between them.
+    constexpr Pose bodyBlow{24, 0, {-55, -10}, {80, 76}, {-30, -28}, {36, 0}};
     constexpr Pose sprawl{-96, 108, {84, 92}, {100, 88}, {84, 88}, {104, 62}};
     constexpr Pose stoop{16, -22, {-8, 6}, {14, 52}, {-10, -92}, {70, -4}};
     const Shot cornered{
@@ -441,44 +453,52 @@ Film selraWinSquare() {
         .length = 1.7F,
         .camera = {{.x = -50, .y = 50, .zoom = 1.2F}, {.time = 1.7F, .x = 70, .y = 40}},
         .actors = {{.drawing = "titans/city1",
-                    .keys = {{.x = 390, .y = -780, .scale = 1.15F, .facing = left},
-                             {.time = 0.7F, .x = 390},
-                             {.time = 0.85F, .x = 400},
-                             {.time = 1.7F, .x = 520, .ease = Ease::out}},
+                    .keys = {{.x = 380, .y = -780, .scale = 1.15F, .facing = left},
+                             {.time = 0.7F, .x = 380},
+                             {.time = 0.85F, .x = 390},
+                             // It reels back no further than the lamp post that stands before the square's right side.
+                             {.time = 1.7F, .x = 400, .ease = Ease::out}},
                     .acts = {{0, pose::idle}, {0.8F, pose::stagger, 0.3F}}},
-                   crossing("titans/brul", {-520, -700}, -370, 0.7F, 1.15F,
-                            {{0, pose::rearBack}, {0.58F, punch, 0.12F}})},
-        .emitters = {burst(fx::sparks, {230, 70}, 0.7F, 1.5F), burst(fx::clay, {250, 70}, 0.75F, 1.2F)},
+                   crossing("titans/brul", {-630, -700}, -480, 0.7F, 1.15F,
+                            {{0, pose::rearBack}, {0.58F, bodyBlow, 0.12F}})},
+        .emitters = {burst(fx::sparks, {125, -40}, 0.7F, 1.5F), burst(fx::clay, {145, -40}, 0.75F, 1.2F)},
         .shakes = {{.time = 0.7F, .strength = 22}},
         .flashes = {{.time = 0.7F, .length = 0.2F}},
     };
     const Shot felled{
         .place = "places/square",
         .length = 2,
-        .camera = {{.x = 20, .zoom = 1.03F}, {.time = 2, .x = 70, .y = -10, .zoom = 1.06F}},
+        .camera = {{.x = -24, .zoom = 1.03F}, {.time = 2, .x = -40, .y = -10, .zoom = 1.06F}},
+        // The victor stands back, on guard, left of the statue, whose arm and wreath would otherwise rise behind its
+        // horns, and clear of it with its claws.
         .actors = {{.drawing = "titans/city1",
                     .keys = {{.x = 200, .y = -290, .scale = 0.62F, .facing = left},
                              {.time = 0.8F, .x = 340, .ease = Ease::out}},
                     .acts = {{0, pose::stagger}, {0.2F, sprawl, 0.6F}}},
-                   standing("titans/brul", {-200, -290}, 0.68F, right, {{0, punch}, {0.9F, pose::ready, 0.6F}}),
-                   standing("figures/selra", {-460, -320}, 0.75F, right, {{0, pose::cower}})},
+                   standing("titans/brul", {-420, -290}, 0.68F, right, {{0, pose::ready}}),
+                   standing("figures/selra", {-590, -320}, 0.75F, right, {{0, pose::cower}})},
         .emitters = {burst(fx::dust, {420, -280}, 0.8F, 1.1F), burst(fx::rubble, {420, -240}, 0.8F, 1)},
         .shakes = {{.time = 0.8F, .strength = 16}},
     };
-    Shot roar = closeUp("places/square", face("cast/brul_titan_speaking", 80), 1.8F);
+    // Seen from the right of the square, between a burning roof and the statue.
+    Shot roar = closeUp("places/square", smaller(face("cast/brul_titan_speaking", 10), 0.8F, 40), 1.8F);
+    roar.camera = {{.x = -230, .zoom = 1.4F}, {.time = 1.8F, .x = -240, .zoom = 1.45F}};
     roar.shakes = {{.strength = 10, .length = 1.8F}};
+    // The statue drifts away from her hair, and the burning roof stays off it.
+    Shot alarm = closeUp("places/square", smaller(alarmed(-120, right), 0.85F, -30), 1.5F);
+    alarm.camera = {{.x = -100, .zoom = 1.4F}, {.time = 1.5F, .x = -140, .zoom = 1.5F}};
     const Shot wonder{
         .place = "places/square",
         .length = 2.8F,
-        .camera = {{.zoom = 1.02F}, {.time = 2.8F, .x = -20, .y = -30, .zoom = 1.12F}},
+        .camera = {{.x = -16, .zoom = 1.02F}, {.time = 2.8F, .x = -90, .y = -30, .zoom = 1.12F}},
+        // The statue stands clear of the victor's back, not over its shoulder.
         .actors = {standing("titans/city1", {270, -255}, 0.58F, left, {{0, sprawl}}),
-                   standing("titans/brul", {-20, -315}, 0.72F, left, {{0, pose::bowed}, {0.6F, stoop, 1.2F}}),
-                   standing("figures/selra", {-470, -315}, 0.72F, right,
+                   standing("titans/brul", {-170, -315}, 0.72F, left, {{0, pose::bowed}, {0.6F, stoop, 1.2F}}),
+                   standing("figures/selra", {-610, -315}, 0.72F, right,
                             {{0, kneelLookingUp}, {1.2F, pose::lookUp, 1}})},
         .emitters = {steamFrom({480, -200}, -endless)},
     };
-    return {"selra_win_square",
-            {cornered, blow, felled, roar, closeUp("places/square", alarmed(-150, right), 1.5F), wonder}};
+    return {"selra_win_square", {cornered, blow, felled, roar, alarm, wonder}};
 }
 
 } // namespace

@@ -8,6 +8,11 @@ namespace {
 /// A titan brings its far hand to its mouth.
 constexpr Pose hoist{-4, 14, {-16, 6}, {55, 178}, {-10, -4}, {14, 0}};
 
+/// The victor roars with its face thrown up and its far claw raised, its near hand hanging before it: a roar that
+/// flung the near arm out behind would bring the claw down on whoever stands at its back.
+constexpr Cycle exult{
+    0.24F, {-14, 28, {10, 40}, {68, 118}, {-16, -10}, {22, 0}}, {-16, 32, {7, 35}, {71, 124}, {-16, -10}, {22, 0}}};
+
 /// Head and shoulders only, for moments when what the hands hold would look too calm.
 Actor tightFace(std::string_view drawing, float x, float facing) {
     return {.drawing = drawing,
@@ -562,28 +567,31 @@ Film pelloHead2() {
 
     const Shot wonder = closeUp("places/headquarters_hall", tightFace("cast/pello_listening", -110, 1), 1.5F);
 
+    // The victor kicks from the right of the keep, so that its horns stand clear of the keep's tower.
     const Shot lastBlow{
         .place = "places/headquarters",
         .length = 2,
-        .camera = {{.x = 0, .y = 20, .zoom = 1.1F}, {.time = 2, .x = -80, .y = 0, .zoom = 1.12F}},
+        .camera = {{.x = 60, .y = 20, .zoom = 1.1F}, {.time = 2, .x = -20, .y = 0, .zoom = 1.12F}},
         .actors = {{.drawing = "titans/headquarters",
-                    .keys = {{.x = -340, .y = ground, .scale = 0.62F},
-                             {.time = 0.8F, .x = -130, .ease = Ease::linear},
-                             {.time = 1.6F, .x = -300, .ease = Ease::out}},
+                    .keys = {{.x = -260, .y = ground, .scale = 0.62F},
+                             {.time = 0.8F, .x = -50, .ease = Ease::linear},
+                             {.time = 1.6F, .x = -220, .ease = Ease::out}},
                     .acts = {{0, pose::lumber}, {0.8F, pose::stagger, 0.1F}, {1.1F, pose::lie, 0.5F}}},
                    {.drawing = "titans/brul",
-                    .keys = {{.x = 330, .y = -280, .scale = 0.68F, .facing = -1}, {.time = 0.8F, .x = 200}},
+                    .keys = {{.x = 410, .y = -280, .scale = 0.68F, .facing = -1}, {.time = 0.8F, .x = 280}},
                     .acts = {{0, pose::backSwing}, {0.65F, pose::kick, 0.15F}, {1.4F, pose::ready, 0.4F}}}},
-        .emitters = {burst(fx::sparks, {-110, 0}, 0.8F, 1.3F), burst(fx::dust, {-520, -240}, 1.6F, 1.6F)},
+        .emitters = {burst(fx::sparks, {-30, 0}, 0.8F, 1.3F), burst(fx::dust, {-440, -240}, 1.6F, 1.6F)},
         .shakes = {{.time = 0.8F, .strength = 20}, {.time = 1.6F, .strength = 14}},
         .flashes = {{.time = 0.8F, .length = 0.2F}},
     };
 
+    // The victor roars left of the keep, its head in the open sky between the keep and the giants far off, and the
+    // two cadets stand back from it.
     const Shot victor{
         .place = "places/headquarters",
         .length = 3,
         .mood = mood::dawn,
-        .camera = {{.x = -40, .y = 70, .zoom = 1.3F}, {.time = 3, .x = 0, .y = 0, .zoom = 1.03F}},
+        .camera = {{.x = -120, .y = 70, .zoom = 1.3F}, {.time = 3, .x = -24, .y = 0, .zoom = 1.03F}},
         .actors = {{.drawing = "titans/headquarters",
                     .keys = {{.x = 330, .y = -190, .scale = 0.45F, .facing = -1}},
                     .acts = {{0, pose::lie}}},
@@ -591,13 +599,13 @@ Film pelloHead2() {
                     .keys = {{.x = 500, .y = -290, .scale = 0.55F, .facing = -1}},
                     .acts = {{0, pose::prone}}},
                    {.drawing = "titans/brul",
-                    .keys = {{.x = -90, .y = -280, .scale = 0.66F}},
-                    .acts = {{0, pose::ready}, {0.5F, pose::roar, 0.4F}}},
+                    .keys = {{.x = -180, .y = -280, .scale = 0.66F}},
+                    .acts = {{0, pose::ready}, {0.5F, exult, 0.4F}}},
                    {.drawing = "figures/cadet",
-                    .keys = {{.x = -520, .y = -310, .scale = 0.7F}},
+                    .keys = {{.x = -560, .y = -310, .scale = 0.7F}},
                     .acts = {{0, pose::lookUp}, {1.4F, pose::wave}}},
                    {.drawing = "figures/pello",
-                    .keys = {{.x = -390, .y = -320, .scale = 0.72F}},
+                    .keys = {{.x = -440, .y = -320, .scale = 0.72F}},
                     .acts = {{0, pose::lookUp}}}},
         .emitters = {steamFrom({450, -170}, -2), embers()},
         .shakes = {{.time = 0.9F, .strength = 12}},
