@@ -5,6 +5,7 @@
 #include <QPromise>
 #include <QSvgRenderer>
 
+#include <algorithm>
 #include <atomic>
 #include <future>
 #include <span>
@@ -28,13 +29,24 @@ int threadCount() {
 std::atomic<int> rasterised = 0;
 std::atomic<int> finished = 0;
 
+/// A drawing, or some of its named groups in their places, back to front: "places/forest#sky+far+mid".
 struct Source {
     explicit Source(const std::string& name)
         : file(":/" + QString::fromStdString(name).section('#', 0, 0) + ".svg"),
-          group(QString::fromStdString(name).section('#', 1)) {}
+          groups(QString::fromStdString(name).section('#', 1).split('+', Qt::SkipEmptyParts)) {}
+
+    /// Where its groups lie together, or the whole drawing.
+    QRectF bounds(const QSvgRenderer& svg) const {
+        if (groups.isEmpty())
+            return svg.viewBoxF();
+        QRectF united;
+        for (const QString& group : groups)
+            united |= svg.boundsOnElement(group);
+        return united;
+    }
 
     QString file;
-    QString group;
+    QStringList groups;
 };
 
 QImage blank(QSize size) {
@@ -48,13 +60,13 @@ struct Band {
     QImage rows;
     QTransform toPixels;
 
-    void paint(QSvgRenderer& svg, const QString& group, const QRectF& bounds) {
+    void paint(QSvgRenderer& svg, const QStringList& groups, const QRectF& bounds) {
         QPainter painter(&rows);
         painter.setTransform(toPixels);
-        if (group.isEmpty())
+        if (groups.isEmpty())
             svg.render(&painter, bounds);
-        else
-            svg.render(&painter, group, bounds);
+        for (const QString& group : groups)
+            svg.render(&painter, group, svg.boundsOnElement(group));
     }
 };
 
@@ -75,12 +87,12 @@ Raster stretched(QSvgRenderer& svg, const Source& source, scene::Box crop, QSize
                              : svg.viewBoxF();
     const QTransform toPixels = QTransform::fromTranslate(-frame.x(), -frame.y()) *
                                 QTransform::fromScale(pixels.width() / frame.width(), pixels.height() / frame.height());
-    const QRectF bounds = source.group.isEmpty() ? svg.viewBoxF() : svg.boundsOnElement(source.group);
+    const QRectF bounds = source.bounds(svg);
     const QRect area = toPixels.mapRect(bounds).toAlignedRect().adjusted(-1, -1, 1, 1) & QRect({}, pixels);
 
     // A screen waits for its backdrop, so several threads share a large whole drawing, each with its own renderer.
     QImage image = blank(area.size());
-    const bool shared = hurried && source.group.isEmpty() && area.width() * area.height() > mostPixelsForOneThread;
+    const bool shared = hurried && source.groups.isEmpty() && area.width() * area.height() > mostPixelsForOneThread;
     std::vector<Band> bands =
         bandsOf(image, toPixels * QTransform::fromTranslate(-area.x(), -area.y()), shared ? threadCount() : 1);
     {
@@ -88,10 +100,10 @@ Raster stretched(QSvgRenderer& svg, const Source& source, scene::Box crop, QSize
         for (Band& band : std::span(bands).subspan(1)) {
             others.push_back(std::async(std::launch::async, [&] {
                 QSvgRenderer own(source.file);
-                band.paint(own, source.group, bounds);
+                band.paint(own, source.groups, bounds);
             }));
         }
-        bands.front().paint(svg, source.group, bounds);
+        bands.front().paint(svg, source.groups, bounds);
     }
     return {std::move(image), QTransform::fromScale(1.0 / pixels.width(), 1.0 / pixels.height()).mapRect(QRectF(area))};
 }
@@ -142,7 +154,8 @@ bool drawingExists(const std::string& name) {
     if (!QFile::exists(source.file))
         return false;
     const QSvgRenderer svg(source.file);
-    return svg.isValid() && (source.group.isEmpty() || svg.elementExists(source.group));
+    return svg.isValid() &&
+           std::ranges::all_of(source.groups, [&svg](const QString& group) { return svg.elementExists(group); });
 }
 
 QRectF drawnShare(const std::string& name) {
@@ -151,7 +164,7 @@ QRectF drawnShare(const std::string& name) {
     const QRectF frame = svg.viewBoxF();
     if (!svg.isValid() || frame.isEmpty())
         return {};
-    const QRectF bounds = source.group.isEmpty() ? frame : svg.boundsOnElement(source.group);
+    const QRectF bounds = source.bounds(svg);
     return {(bounds.x() - frame.x()) / frame.width(), (bounds.y() - frame.y()) / frame.height(),
             bounds.width() / frame.width(), bounds.height() / frame.height()};
 }

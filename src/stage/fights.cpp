@@ -432,18 +432,31 @@ std::function<void(Vec2)> addDebris(Stage& stage, Node& root, const char* drawin
 /// Held back a little, so that the fighters stand out from it.
 constexpr float placeShade = 0.12F;
 
-/// The arena's place: whole, or layer by layer where one of them is slid.
+/// The arena's place: whole, or where one of its layers is slid, in three pictures: the layers behind that one, that
+/// one, and those before it. No more, for each picture of a place costs as much room as the place.
 void addPlace(Node& parent, const Arena& arena) {
     const Landmark& landmark = arena.landmark;
     if (!landmark.layer) {
         backdrop(parent, arena.place, placeShade);
         return;
     }
+    std::string behind;
+    std::string before;
+    bool passed = false;
     for (const std::string_view layer : {"sky", "far", "mid", "near", "front"}) {
-        Image& drawn = backdrop(parent, std::string(arena.place) + '#' + std::string(layer), placeShade);
-        if (layer == landmark.layer)
-            slide(drawn, landmark.slide);
+        if (layer == landmark.layer) {
+            passed = true;
+            continue;
+        }
+        std::string& side = passed ? before : behind;
+        side += (side.empty() ? "" : "+") + std::string(layer);
     }
+    const std::string place = std::string(arena.place) + '#';
+    if (!behind.empty())
+        backdrop(parent, place + behind, placeShade);
+    slide(backdrop(parent, place + landmark.layer, placeShade), landmark.slide);
+    if (!before.empty())
+        backdrop(parent, place + before, placeShade);
 }
 
 Ring addArena(Stage& stage, const Arena& arena) {
