@@ -255,7 +255,8 @@ constexpr Arena arenas[] = {
     {.number = 13,
      .result = &Game::Fight13Result,
      .place = "training_field",
-     .opponent = {.drawing = "cast/lisset_speaking", .feet = {0, -370}, .height = 700, .struck = "cast/lisset_struck"},
+     // She stands a little down the field, so that her hair keeps below the rig's beam and its wheels.
+     .opponent = {.drawing = "cast/lisset_speaking", .feet = {0, -388}, .height = 700, .struck = "cast/lisset_struck"},
      .firstTarget = {0, -100},
      // Its places lie a little closer together, so that its countdown clears the frame's foot below the lowest.
      .field = {{0, 0}, 0.9F},

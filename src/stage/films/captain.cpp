@@ -124,7 +124,8 @@ Film dravoTerrain() {
         .place = "places/ruined_terrain",
         .length = 3.6F,
         .opening = Opening::fade,
-        .camera = {{.y = -70, .zoom = 1.3F}, {.time = 3.6F, .y = -10, .zoom = 1.05F}},
+        // The captain sits his horse left of the windmill, so that no sail stands beside his head.
+        .camera = {{.x = -210, .y = -70, .zoom = 1.3F}, {.time = 3.6F, .x = -210, .y = -10, .zoom = 1.05F}},
         .actors = {rider("figures/scout", {.x = -90, .y = -190, .scale = 0.45F, .facing = -1},
                          {.time = 3.6F, .x = -640, .y = -160, .scale = 0.32F}),
                    rider("figures/scout", {.x = 110, .y = -190, .scale = 0.45F},
@@ -134,7 +135,7 @@ Film dravoTerrain() {
                    rider("figures/scout", {.x = 240, .y = -260, .scale = 0.58F}, {.time = 3.6F, .x = 900, .y = -290}),
                    {.drawing = "figures/dravo",
                     .outfit = {.blade = true, .mount = Mount::standing},
-                    .keys = {{.x = 0, .y = -310, .scale = 0.78F}},
+                    .keys = {{.x = -210, .y = -310, .scale = 0.78F}},
                     .acts = {{0, charge}, {2.4F, pose::sitHorse, 0.6F}}}},
     };
 
