@@ -263,59 +263,71 @@ QPointF shareOf(const scene::Image& image, scene::Vec2 point) {
     return {(point.x - topLeft.x) / (bottomRight.x - topLeft.x), (point.y - topLeft.y) / (bottomRight.y - topLeft.y)};
 }
 
+/// How much of a round lies on a picture's solid paint, and how much on its smoke, whose paint lets what is behind it
+/// show through: counted at spots across the round.
+struct Cover {
+    int solid = 0;
+    int smoke = 0;
+    int all = 0;
+};
+
+/// The opacity of a picture's solid paint, and the least of its smoke.
+constexpr int solidPaint = 250;
+constexpr int smokePaint = 20;
+
+Cover coverOf(const Round& round, const std::function<int(scene::Vec2)>& opacity) {
+    constexpr int steps = 6;
+    Cover cover;
+    for (int across = -steps; across <= steps; ++across) {
+        for (int down = -steps; down <= steps; ++down) {
+            const scene::Vec2 offset =
+                scene::Vec2{static_cast<float>(across), static_cast<float>(down)} * (round.radius / steps);
+            if (std::hypot(offset.x, offset.y) > round.radius)
+                continue;
+            ++cover.all;
+            const int paint = opacity(round.middle + offset);
+            cover.solid += paint >= solidPaint ? 1 : 0;
+            cover.smoke += paint >= smokePaint && paint < solidPaint ? 1 : 0;
+        }
+    }
+    return cover;
+}
+
 // Where a fight's places are laid over its giant, the target lands on the giant wherever it goes: its middle and most
-// of it lie on the solid paint of the body, and little of it on the smoke about it, whose paint lets the place show
-// through.
+// of it lie on the solid paint of the body, and little of it on the smoke about it.
 TEST(Fights, TargetsLaidOverTheGiantLandOnIt) {
     // The giant that has climbed onto the wall top fills the walkway.
-    for (const std::size_t number : {3U}) {
-        const tools::FightOpening& fight = tools::fightOpenings[number];
-        Play play(saveFor(fight));
-        (play.game().*fight.open)();
-        play.player().wait(1);
-        SCOPED_TRACE(play.screen());
-        const std::vector<scene::Image*> pictures = play.player().onView<scene::Image>();
-        const auto giant = std::ranges::find_if(pictures, [](const scene::Image* image) {
-            return image->sprite().name.starts_with("titans/") && shownAtAll(*image);
-        });
-        ASSERT_NE(giant, pictures.end());
-        const QImage paint =
-            app::rasterise(
-                {(*giant)->sprite(), {}, {static_cast<int>((*giant)->size().x), static_cast<int>((*giant)->size().y)}})
-                .image;
-        const auto opacity = [&](scene::Vec2 point) {
-            const QPointF share = shareOf(**giant, point);
-            const QPoint pixel(static_cast<int>(share.x() * paint.width()),
-                               static_cast<int>(share.y() * paint.height()));
-            return paint.rect().contains(pixel) ? qAlpha(paint.pixel(pixel)) : 0;
-        };
-        constexpr int solid = 250;
-        constexpr int haze = 20;
-        game::panel::TargetFight& rules = play.game().fights.target.at(number);
-        const game::panel::TargetFight::Area area = rules.area();
-        for (const int y : {area.top - 1, (area.bottom + area.top) / 2, area.bottom}) {
-            for (const int x : {area.left, (area.left + area.right) / 2, area.right - 1}) {
-                SCOPED_TRACE(testing::Message() << "the target at " << x << ", " << y);
-                rules.placeTarget({static_cast<float>(x), static_cast<float>(y)});
-                const Round target = roundOf(*rules.object_fight, "fights/target");
-                EXPECT_GE(opacity(target.middle), solid);
-                constexpr int steps = 6;
-                int on = 0, smoke = 0, all = 0;
-                for (int across = -steps; across <= steps; ++across) {
-                    for (int down = -steps; down <= steps; ++down) {
-                        const scene::Vec2 offset =
-                            scene::Vec2{static_cast<float>(across), static_cast<float>(down)} * (target.radius / steps);
-                        if (std::hypot(offset.x, offset.y) > target.radius)
-                            continue;
-                        ++all;
-                        const int paintThere = opacity(target.middle + offset);
-                        on += paintThere >= solid ? 1 : 0;
-                        smoke += paintThere >= haze && paintThere < solid ? 1 : 0;
-                    }
-                }
-                EXPECT_GE(2 * on, all) << on << " of " << all << " spots of the target lie on the giant";
-                EXPECT_LE(4 * smoke, all) << smoke << " of " << all << " spots of the target lie on smoke";
-            }
+    constexpr std::size_t number = 3;
+    const tools::FightOpening& fight = tools::fightOpenings[number];
+    Play play(saveFor(fight));
+    (play.game().*fight.open)();
+    play.player().wait(1);
+    SCOPED_TRACE(play.screen());
+    const std::vector<scene::Image*> pictures = play.player().onView<scene::Image>();
+    const auto giant = std::ranges::find_if(pictures, [](const scene::Image* image) {
+        return image->sprite().name.starts_with("titans/") && shownAtAll(*image);
+    });
+    ASSERT_NE(giant, pictures.end());
+    const QImage paint =
+        app::rasterise(
+            {(*giant)->sprite(), {}, {static_cast<int>((*giant)->size().x), static_cast<int>((*giant)->size().y)}})
+            .image;
+    const auto opacity = [&](scene::Vec2 point) {
+        const QPointF share = shareOf(**giant, point);
+        const QPoint pixel(static_cast<int>(share.x() * paint.width()), static_cast<int>(share.y() * paint.height()));
+        return paint.rect().contains(pixel) ? qAlpha(paint.pixel(pixel)) : 0;
+    };
+    game::panel::TargetFight& rules = play.game().fights.target.at(number);
+    const game::panel::TargetFight::Area area = rules.area();
+    for (const int y : {area.top - 1, (area.bottom + area.top) / 2, area.bottom}) {
+        for (const int x : {area.left, (area.left + area.right) / 2, area.right - 1}) {
+            SCOPED_TRACE(testing::Message() << "the target at " << x << ", " << y);
+            rules.placeTarget({static_cast<float>(x), static_cast<float>(y)});
+            const Round target = roundOf(*rules.object_fight, "fights/target");
+            const Cover cover = coverOf(target, opacity);
+            EXPECT_GE(opacity(target.middle), solidPaint) << "its middle is not on the giant";
+            EXPECT_GE(2 * cover.solid, cover.all) << cover.solid << " of " << cover.all << " spots lie on the giant";
+            EXPECT_LE(4 * cover.smoke, cover.all) << cover.smoke << " of " << cover.all << " spots lie on smoke";
         }
     }
 }
