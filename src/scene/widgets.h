@@ -10,7 +10,8 @@
 
 namespace scene {
 
-/// A drawing, or one named group of it in its place: "places/forest", "places/forest#far". No name is no picture.
+/// A drawing, or some named groups of it in their places, back to front: "places/forest", "places/forest#far",
+/// "places/forest#sky+far". No name is no picture.
 struct Sprite {
     std::string name{};
     /// Washed over the drawing, by its alpha.

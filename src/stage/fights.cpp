@@ -434,7 +434,7 @@ std::function<void(Vec2)> addDebris(Stage& stage, Node& root, const char* drawin
 constexpr float placeShade = 0.12F;
 
 /// The arena's place: whole, or where one of its layers is slid, in three pictures: the layers behind that one, that
-/// one, and those before it. No more, for each picture of a place costs as much room as the place.
+/// one, and those before it. No more, for a layer that spans the place takes as much room as the whole of it.
 void addPlace(Node& parent, const Arena& arena) {
     const Landmark& landmark = arena.landmark;
     if (!landmark.layer) {
