@@ -226,10 +226,11 @@ constexpr Arena arenas[] = {
      // Above the champion, clear of his head.
      .lost = {-411, 165}},
     // The statue on the fountain would spread its wing and wreath behind the champion's horns: with the fountain, it
-    // stands left of him instead, clear of his arm, and a lost fight's verdict over the burning roofs at the right.
+    // stands left of him instead, clear of his arm and low enough that its wreath stays in the picture, and a lost
+    // fight's verdict over the burning roofs at the right.
     titanDuel(9, &Game::Fight9Result, "square",
-              {.drawing = "titans/city1", .feet = {220, -340}, .height = 660, .flinches = &flinch}, {"near", {-430, 0}},
-              {505, 245}),
+              {.drawing = "titans/city1", .feet = {220, -340}, .height = 660, .flinches = &flinch},
+              {"near", {-430, -90}}, {505, 245}),
     // The keep's roof would rise between the champion's horns: the castle stands further right and lower, so that the
     // keep rises right of the burning head, also when a blow throws it back, and the towers' tops stay under the
     // giants' chins.
